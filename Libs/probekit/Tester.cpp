@@ -1,0 +1,110 @@
+#include "Tester.h"
+
+#include "ConsoleInput.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+void discardRestOfLine() {
+    probekit::LineBuffer& input = probekit::consoleInput();
+    while (input.pendingInLine() > 0)
+        input.sbumpc();
+}
+
+// Reads one whole line (without its line end). False at the end of input.
+bool readLine(std::string& text) {
+    probekit::consoleInput();
+    if (!std::getline(std::cin, text))
+        return false;
+    return true;
+}
+
+// The choice as a number, or -1 for anything that is not one.
+long parseChoice(const std::string& text) {
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    errno = 0;
+    long value = std::strtol(begin, &end, 10);
+    if (end == begin || errno != 0)
+        return -1;
+    while (*end == ' ' || *end == '\t' || *end == '\r')
+        ++end;
+    return *end == '\0' ? value : -1;
+}
+
+}  // namespace
+
+Tester::Tester(const char* title, int clearScreen, int topLevel, int /*reserved*/)
+    : title(title), clearScreen(clearScreen), topLevel(topLevel),
+      items(nullptr), itemCount(0), itemCapacity(0) {}
+
+Tester::~Tester() { delete[] items; }
+
+void Tester::addItem(MenuAction action, const char* label) {
+    if (itemCount == itemCapacity) {
+        int capacity = itemCapacity == 0 ? 8 : itemCapacity * 2;
+        Item* grown = new Item[capacity];
+        for (int i = 0; i < itemCount; ++i)
+            grown[i] = items[i];
+        delete[] items;
+        items = grown;
+        itemCapacity = capacity;
+    }
+    items[itemCount++] = Item{action, label};
+}
+
+void Tester::draw() const {
+    if (clearScreen)
+        newScreen();
+    std::cout << title << '\n';
+    for (int i = 0; i < itemCount; ++i)
+        std::cout << "  " << i + 1 << "  " << items[i].label << '\n';
+    std::cout << "  0  " << (topLevel ? "Quit" : "Back") << '\n';
+    std::cout << "Choice: " << std::flush;
+}
+
+int Tester::run() {
+    int itemsRun = 0;
+    for (;;) {
+        draw();
+        discardRestOfLine();
+        std::string text;
+        if (!readLine(text)) {
+            std::cout << '\n' << std::flush;
+            return itemsRun;
+        }
+        long choice = parseChoice(text);
+        if (choice == 0)
+            return itemsRun;
+        if (choice < 1 || choice > itemCount) {
+            std::cout << "Please choose a number from 0 to " << itemCount << ".\n" << std::flush;
+            continue;
+        }
+        items[choice - 1].action();
+        ++itemsRun;
+    }
+}
+
+int inputPending() {
+    return probekit::consoleInput().pendingInLine() > 0 ? 1 : 0;
+}
+
+void newScreen() {
+    static const bool terminal = isatty(STDOUT_FILENO) != 0;
+    if (terminal)
+        std::cout << "\033[H\033[2J" << std::flush;
+}
+
+void waitForUser() {
+    std::cout << "-- press Enter to continue --\n" << std::flush;
+    discardRestOfLine();
+    std::string text;
+    readLine(text);
+}
+
+void skipPause() {}

@@ -1,0 +1,133 @@
+#include "Frame.h"
+
+#include <limits>
+
+namespace boxbench {
+
+namespace {
+ElementPool* currentPool = nullptr;
+
+void rejectLine() {
+    std::cout << "not a number: input ignored";
+    lineEnd();
+    std::cin.clear();
+    while (inputPending())
+        std::cin.get();
+}
+}  // namespace
+
+ElementPool::~ElementPool() {
+    for (int* element : elements)
+        delete element;
+}
+
+int* ElementPool::make(int value) {
+    int* element = new int(value);
+    elements.insert(element);
+    return element;
+}
+
+void ElementPool::destroy(int* element) {
+    if (element != nullptr && elements.erase(element) == 1)
+        delete element;
+}
+
+bool ElementPool::holds(const int* element) const {
+    return elements.count(const_cast<int*>(element)) == 1;
+}
+
+ElementPool& pagePool() {
+    // Outside a page (only in tests of the frame) a process-wide pool serves.
+    static ElementPool fallback;
+    return currentPool ? *currentPool : fallback;
+}
+
+void writePrompt(const char* text) {
+    lineEnd();
+    lineEnd();
+    std::cout << text << std::flush;
+}
+
+bool inputEnded() { return std::cin.eof() && !inputPending(); }
+
+bool readNumber(int& value) {
+    if (std::cin >> value)
+        return true;
+    if (!inputEnded())
+        rejectLine();
+    return false;
+}
+
+bool readIndex(unsigned& value) {
+    // operator>> would wrap "-1" round to a huge index without complaint.
+    std::cin >> std::ws;
+    if (!inputEnded() && std::cin.peek() != '-' && std::cin >> value)
+        return true;
+    if (!inputEnded())
+        rejectLine();
+    return false;
+}
+
+void consumeOne() { std::cin.get(); }
+
+void reportElement(const char* text, const int* element) {
+    newScreen();
+    lineEnd();
+    std::cout << text;
+    if (element)
+        std::cout << *element;
+    else
+        std::cout << "NULL";
+    lineEnd();
+    lineEnd();
+}
+
+void reportRemoved(const char* text, int* element) {
+    reportElement(text, element);
+    pagePool().destroy(element);
+}
+
+void reportNumber(const char* text, long number) {
+    newScreen();
+    lineEnd();
+    std::cout << text << number;
+    lineEnd();
+    lineEnd();
+}
+
+void reportDone(const char* text) {
+    newScreen();
+    lineEnd();
+    std::cout << text;
+    lineEnd();
+    lineEnd();
+}
+
+void runSubMenu(const char* title, MenuAction showPage, std::initializer_list<PageItem> items) {
+    detail::showFresh(showPage);
+    Tester menu(title, 0, 0, 0);
+    detail::addItems(menu, items);
+    menu.run();
+    detail::showFresh(showPage);
+}
+
+namespace detail {
+
+PageScope::PageScope() : outer(currentPool) { currentPool = &pool; }
+PageScope::~PageScope() { currentPool = outer; }
+
+void showFresh(MenuAction showPage) {
+    newScreen();
+    lineEnd();
+    lineEnd();
+    lineEnd();
+    showPage();
+}
+
+void addItems(Tester& menu, std::initializer_list<PageItem> items) {
+    for (const PageItem& item : items)
+        menu.addItem(item.action, item.label);
+}
+
+}  // namespace detail
+}  // namespace boxbench

@@ -1,0 +1,183 @@
+#ifndef BOXBENCH_FRAME_H
+#define BOXBENCH_FRAME_H
+
+// The frame every boxbench page shares: element ownership, prompts, reading
+// of values, reports, the copy and assignment items and the container print.
+
+#include "Tester.h"
+
+#include <initializer_list>
+#include <iostream>
+#include <unordered_set>
+
+namespace boxbench {
+
+// Every int object a page creates is recorded here. An item that deletes an
+// element takes it out first; when the page ends the pool deletes what is
+// left (elements still held, dropped by removeAll (), or removed without
+// deletion), so a session neither leaks nor deletes anything twice.
+class ElementPool {
+public:
+    ElementPool() = default;
+    ElementPool(const ElementPool&) = delete;
+    ElementPool& operator=(const ElementPool&) = delete;
+    ~ElementPool();
+
+    int* make(int value);
+    // Deletes an element the pool holds; NULL is ignored.
+    void destroy(int* element);
+    bool holds(const int* element) const;
+    std::size_t size() const { return elements.size(); }
+
+private:
+    std::unordered_set<int*> elements;
+};
+
+// The pool of the page that runs now.
+ElementPool& pagePool();
+
+// A newline followed by a flush: the only way boxbench ends a line.
+inline void lineEnd() { std::cout << std::endl; }
+
+// Two line ends, then the prompt text; the user types on the same line.
+void writePrompt(const char* text);
+
+// Reads one value. On input that is not a number it writes one note, clears
+// the stream and discards the rest of the line; at the end of input it writes
+// nothing. Either way it returns false and the caller applies nothing.
+bool readNumber(int& value);
+// As readNumber, for slot indices; a negative number is refused like text.
+bool readIndex(unsigned& value);
+
+// Consumes the single character behind a value (normally its line end).
+void consumeOne();
+
+// True once standard input has ended; items then return without a report.
+bool inputEnded();
+
+// Prompts for one or more ints typed on one line and hands each, as a new
+// element in the order typed, to store(int*). Returns false when nothing
+// could be read at all (the caller then skips its operation).
+template <typename Store>
+bool readValues(const char* prompt, Store store);
+
+// The loop alone: values are read only while the current line has input
+// left (used after a number whose line end was not consumed).
+template <typename Store>
+void readMoreValues(Store store);
+
+// Report lines: newScreen(), one line end, then the text ...
+void reportElement(const char* text, const int* element);   // ... value or NULL
+void reportRemoved(const char* text, int* element);         // ... then delete it
+void reportNumber(const char* text, long number);
+void reportDone(const char* text);
+
+// "<kind> = [" body "], <n> elements, [not ]empty" and two line ends.
+template <typename Body>
+void printContainer(const char* kind, unsigned entries, Body body) {
+    std::cout << kind << " = [";
+    body();
+    std::cout << "], " << entries << " elements, " << (entries > 0 ? "not " : "") << "empty";
+    lineEnd();
+    lineEnd();
+}
+
+struct PageItem {
+    MenuAction action;
+    const char* label;
+};
+
+// The page frame: global is set to container for the page's run, the page is
+// shown, its menu runs, then the container is deleted and the menu destroyed.
+// Elements the page created and did not delete are deleted last.
+// showPage prints the page's container(s).
+template <typename Container>
+void runPage(Container*& global, Container* container, const char* title,
+             MenuAction showPage, std::initializer_list<PageItem> items,
+             MenuAction endPage = nullptr);
+
+// A sub-menu of a page: shown with the page's print on entry and again on exit.
+void runSubMenu(const char* title, MenuAction showPage, std::initializer_list<PageItem> items);
+
+// "<label> returned ", the copy's print, then the page container's print.
+template <typename Container, typename Show>
+void copyItem(const char* label, Container* page, Show show) {
+    Container copy(*page);
+    newScreen();
+    lineEnd();
+    std::cout << label << " returned ";
+    show(&copy);
+    show(page);
+}
+
+// "<label> returned ", the assigned local container's print, then the page's.
+template <typename Container, typename Show>
+void assignItem(const char* label, Container& local, Container* page, Show show) {
+    newScreen();
+    lineEnd();
+    std::cout << label << " returned ";
+    show(&(local = *page));
+    show(page);
+}
+
+// ---- template definitions ----
+
+namespace detail {
+class PageScope {
+public:
+    PageScope();
+    ~PageScope();
+    PageScope(const PageScope&) = delete;
+    PageScope& operator=(const PageScope&) = delete;
+
+private:
+    ElementPool pool;
+    ElementPool* outer;
+};
+void showFresh(MenuAction showPage);
+void addItems(Tester& menu, std::initializer_list<PageItem> items);
+}  // namespace detail
+
+template <typename Store>
+void readMoreValues(Store store) {
+    while (inputPending()) {
+        int value;
+        if (!readNumber(value))
+            return;
+        consumeOne();
+        store(pagePool().make(value));
+    }
+}
+
+template <typename Store>
+bool readValues(const char* prompt, Store store) {
+    writePrompt(prompt);
+    int value;
+    if (!readNumber(value))
+        return false;
+    consumeOne();
+    store(pagePool().make(value));
+    readMoreValues(store);
+    return true;
+}
+
+template <typename Container>
+void runPage(Container*& global, Container* container, const char* title,
+             MenuAction showPage, std::initializer_list<PageItem> items, MenuAction endPage) {
+    detail::PageScope scope;
+    global = container;
+    detail::showFresh(showPage);
+    {
+        Tester menu(title, 0, 0, 0);
+        detail::addItems(menu, items);
+        menu.run();
+        if (endPage)
+            endPage();
+        delete global;
+        global = nullptr;
+    }
+}
+
+}  // namespace boxbench
+
+#endif

@@ -1,0 +1,18 @@
+# Test helpers shared by every folder under tests/.
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+# brewgate_gtest(<target> SOURCES <files...> [LIBS <targets...>] [LABELS <labels...>])
+# One GoogleTest program; every TEST runs in a process of its own (which the
+# tests that start a Java VM rely on: a process can create one VM only once).
+# Tests that start a VM carry the label "jvm" and stay out of the sanitizer run.
+function(brewgate_gtest target)
+  cmake_parse_arguments(arg "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${target} ${arg_SOURCES})
+  target_link_libraries(${target} PRIVATE GTest::gtest_main ${arg_LIBS})
+  set(properties TIMEOUT 120)
+  if(arg_LABELS)
+    list(APPEND properties LABELS "${arg_LABELS}")
+  endif()
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
+endfunction()

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# ./test.sh: set-up, then the whole test suite in two builds:
+#   build/       Release; every test, the Java VM ones included
+#   build-asan/  AddressSanitizer + UndefinedBehaviorSanitizer; every test
+#                that does not start a Java VM (label "jvm" excluded)
+# Exits non-zero on any failure or sanitizer report.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+scripts/setup.sh
+
+jobs=$(nproc)
+scripts/build.sh build Release
+ctest --test-dir build --output-on-failure -j "$jobs"
+
+scripts/build.sh build-asan Debug -DBREWGATE_SANITIZE=ON -DBREWGATE_BENCH=OFF
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE jvm

@@ -1,0 +1,21 @@
+#include "Session.h"
+
+#include <gtest/gtest.h>
+
+using testing_support::runSession;
+
+namespace {
+
+TEST(BoxbenchMainMenu, ShowsTitleAndLeaves) {
+    auto session = runSession(BOXBENCH, "0\n");
+    EXPECT_EQ(session.exitCode, 0);
+    EXPECT_EQ(session.output.rfind("\n\n\nTesting the Structures-subsystem\n", 0), 0u) << session.output;
+    EXPECT_NE(session.output.find("  0  Quit\nChoice: "), std::string::npos);
+}
+
+TEST(BoxbenchMainMenu, EndOfInputEndsNormally) {
+    auto session = runSession(BOXBENCH, "", 10);
+    EXPECT_EQ(session.exitCode, 0);
+}
+
+}  // namespace
