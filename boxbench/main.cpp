@@ -4,6 +4,10 @@
 int main() {
     newScreen();
     Tester menu("\n\n\nTesting the Structures-subsystem", 0, 1, 0);
+    menu.addItem(testArray, "Array");
+    menu.addItem(testStack, "Stack");
+    menu.addItem(testQueue, "Queue");
+    menu.addItem(testDeque, "Deque");
     menu.run();
     return 0;
 }

@@ -1,0 +1,138 @@
+// The Array page: an Array<int> of 10 slots and its items.
+
+#include "Array.h"
+#include "Frame.h"
+#include "Pages.h"
+
+#include <iostream>
+#include <new>
+
+using namespace boxbench;
+
+Array<int>* theArray = nullptr;
+
+// Slots up to the last element; an empty slot before it shows as NULL.
+void showArray(Array<int>* array) {
+    const unsigned entries = array->Entries();
+    printContainer("Array", entries, [&] {
+        unsigned written = 0;
+        for (unsigned i = 0; written < entries; ++i) {
+            const int* element = (*array)[i];
+            if (element != nullptr) {
+                std::cout << *element;
+                ++written;
+            } else {
+                std::cout << "NULL";
+            }
+            if (written < entries)
+                std::cout << ",";
+        }
+    });
+}
+
+namespace {
+
+void showPage() { showArray(theArray); }
+
+// An index the table cannot grow to must not end the console: one line
+// instead of the report, then the (unchanged) Array.
+void reportNoGrowth(const char* label, unsigned index) {
+    newScreen();
+    lineEnd();
+    std::cout << label << " failed: the Array cannot grow to index " << index;
+    lineEnd();
+    lineEnd();
+}
+
+void copyArray() { copyItem("Array (const Array&)", theArray, showArray); }
+
+void assignArray() {
+    Array<int> local(10);
+    assignItem("operator = (const Array&)", local, theArray, showArray);
+}
+
+void storeObjects() {
+    unsigned index = 0;
+    try {
+        const bool read = readValues("Enter 1 or more ints to store into the Array: ", [&](int* element) {
+            // The first empty slot; with every slot filled, addressing the
+            // slot at the end grows the table by one.
+            index = 0;
+            while ((*theArray)[index] != nullptr)
+                ++index;
+            (*theArray)[index] = element;
+        });
+        if (!read)
+            return;
+        reportDone("storing completed");
+    } catch (const std::bad_alloc&) {
+        reportNoGrowth("store objects", index);
+    }
+    showPage();
+}
+
+void removeAt() {
+    writePrompt("Enter the index of the object to remove: ");
+    unsigned index;
+    if (!readIndex(index))
+        return;
+    reportRemoved("remove (...) returned ", theArray->remove(index));
+    showPage();
+}
+
+void removeAllItem() {
+    theArray->removeAll();
+    reportDone("removeAll () completed");
+    showPage();
+}
+
+void retrieve() {
+    writePrompt("Enter the index of the object to retrieve: ");
+    unsigned index;
+    if (!readIndex(index))
+        return;
+    try {
+        int* element = (*theArray)[index];
+        reportElement("operator [] (...) returned ", element);
+    } catch (const std::bad_alloc&) {
+        reportNoGrowth("operator [] (...)", index);
+    }
+    showPage();
+}
+
+void findItem() {
+    writePrompt("Enter the number of the object to find: ");
+    int number;
+    if (!readNumber(number))
+        return;
+    // find compares addresses: look the number up among the elements first;
+    // with no such element, the local stands for an address nobody stored.
+    const int* wanted = &number;
+    const unsigned entries = theArray->Entries();
+    unsigned seen = 0;
+    for (unsigned i = 0; seen < entries; ++i) {
+        const int* element = (*theArray)[i];
+        if (element == nullptr)
+            continue;
+        ++seen;
+        if (*element == number) {
+            wanted = element;
+            break;
+        }
+    }
+    reportNumber("find (...) returned ", theArray->find(wanted));
+    showPage();
+}
+
+}  // namespace
+
+void testArray() {
+    runPage(theArray, new Array<int>(10), "Testing Array", showPage,
+            {{copyArray, "Array (const Array&)"},
+             {assignArray, "operator = (const Array&)"},
+             {storeObjects, "store objects"},
+             {removeAt, "remove (...)"},
+             {removeAllItem, "removeAll ()"},
+             {retrieve, "operator [] (...)"},
+             {findItem, "find (...)"}});
+}
