@@ -1,0 +1,448 @@
+#include "DynArray.h"
+
+#include "SlotAllocations.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Slots = std::vector<std::size_t>;
+
+// Elements named by letters: contents read as strings such as "abc".
+struct Elements {
+    int objects[26] = {};
+    int& operator[](char name) { return objects[name - 'a']; }
+    char nameOf(const int* element) const {
+        return element ? static_cast<char>('a' + (element - objects)) : '-';
+    }
+};
+
+DynArray<int> build(Elements& e, const std::string& contents, unsigned capacity = 10) {
+    DynArray<int> array(capacity);
+    for (char name : contents)
+        array.append(e[name]);
+    return array;
+}
+
+// First, then count the index up: Next steps on in every case.
+void setCursor(DynArray<int>& array, unsigned index) {
+    array.First();
+    for (unsigned i = 0; i < index; ++i)
+        array.Next();
+}
+
+std::string contentsOf(DynArray<int> copy, const Elements& e) {
+    std::string names;
+    for (int* element = copy.First(); element; element = copy.Next())
+        names += e.nameOf(element);
+    return names;
+}
+
+// The cursor index as the public operations reveal it: on an element, the
+// number of postfix steps to the end; off the elements, the number of
+// appends until the cursor meets one.
+unsigned cursorIndex(DynArray<int> copy) {
+    static int filler;
+    if (copy()) {
+        unsigned steps = 0;
+        while (copy++)
+            ++steps;
+        return copy.Entries() - steps;
+    }
+    unsigned entries = copy.Entries();
+    for (unsigned added = 1; added <= 64; ++added) {
+        copy.append(filler);
+        if (copy())
+            return entries + added - 1;
+    }
+    return ~0u;
+}
+
+using Operation = std::function<int*(DynArray<int>&, Elements&)>;
+
+struct Case {
+    const char* name;
+    std::string before;
+    unsigned cursor;
+    Operation operation;
+    char result;  // '-' for NULL
+    std::string after;
+    unsigned cursorAfter;
+};
+
+void runCases(const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Elements e;
+        DynArray<int> array = build(e, c.before);
+        setCursor(array, c.cursor);
+        ASSERT_EQ(cursorIndex(array), c.cursor);
+        EXPECT_EQ(e.nameOf(c.operation(array, e)), c.result);
+        EXPECT_EQ(contentsOf(array, e), c.after);
+        EXPECT_EQ(array.Entries(), c.after.size());
+        EXPECT_EQ(array.isEmpty(), c.after.empty());
+        EXPECT_EQ(cursorIndex(array), c.cursorAfter);
+    }
+}
+
+int* prependXY(DynArray<int>& a, Elements& e) {
+    DynArray<int> other = build(e, "xy");
+    a.prepend(other);
+    return nullptr;
+}
+
+int* appendXY(DynArray<int>& a, Elements& e) {
+    DynArray<int> other = build(e, "xy");
+    a.append(other);
+    return nullptr;
+}
+
+TEST(DynArray, InsertionsKeepOrderAndTheCursorOnItsElement) {
+    runCases({
+        {"prepend on b", "abc", 1, [](auto& a, auto& e) { return a.prepend(e['x']); }, 'x', "xabc", 2},
+        {"prepend off the end", "abc", 3, [](auto& a, auto& e) { return a.prepend(e['x']); }, 'x', "xabc", 4},
+        {"prepend to empty is an append", "", 0, [](auto& a, auto& e) { return a.prepend(e['x']); }, 'x', "x", 0},
+        {"prepend to empty, index 2", "", 2, [](auto& a, auto& e) { return a.prepend(e['x']); }, 'x', "x", 2},
+        {"append on b", "abc", 1, [](auto& a, auto& e) { return a.append(e['x']); }, 'x', "abcx", 1},
+        {"append at index count", "abc", 3, [](auto& a, auto& e) { return a.append(e['x']); }, 'x', "abcx", 3},
+        {"append past count", "abc", 4, [](auto& a, auto& e) { return a.append(e['x']); }, 'x', "abcx", 4},
+        {"prepend before b, cursor on a", "abc", 0, [](auto& a, auto& e) { return a.prepend(e['x'], e['b']); }, 'x', "axbc", 0},
+        {"prepend before b, cursor on b", "abc", 1, [](auto& a, auto& e) { return a.prepend(e['x'], e['b']); }, 'x', "axbc", 2},
+        {"prepend before a", "abc", 0, [](auto& a, auto& e) { return a.prepend(e['x'], e['a']); }, 'x', "xabc", 1},
+        {"prepend before missing", "abc", 1, [](auto& a, auto& e) { return a.prepend(e['x'], e['y']); }, 'x', "abcx", 1},
+        {"append after b, cursor on b", "abc", 1, [](auto& a, auto& e) { return a.append(e['x'], e['b']); }, 'x', "abxc", 1},
+        {"append after b, cursor on c", "abc", 2, [](auto& a, auto& e) { return a.append(e['x'], e['b']); }, 'x', "abxc", 3},
+        {"append after c, cursor off", "abc", 3, [](auto& a, auto& e) { return a.append(e['x'], e['c']); }, 'x', "abcx", 4},
+        {"append after missing", "abc", 1, [](auto& a, auto& e) { return a.append(e['x'], e['y']); }, 'x', "abcx", 1},
+        {"append after missing, cursor at count", "abc", 3, [](auto& a, auto& e) { return a.append(e['x'], e['y']); }, 'x', "abcx", 3},
+        {"relative to the lowest of a repeated element", "aba", 2, [](auto& a, auto& e) { return a.append(e['x'], e['a']); }, 'x', "axba", 3},
+        {"prepend array", "abc", 1, prependXY, '-', "xyabc", 3},
+        {"append array", "abc", 1, appendXY, '-', "abcxy", 1},
+        {"prepend array to empty", "", 0, prependXY, '-', "xy", 2},
+        {"prepend empty array", "abc", 1, [](auto& a, auto&) { a.prepend(DynArray<int>(1)); return (int*)nullptr; }, '-', "abc", 1},
+        {"append empty array", "abc", 1, [](auto& a, auto&) { a.append(DynArray<int>(1)); return (int*)nullptr; }, '-', "abc", 1},
+    });
+}
+
+TEST(DynArray, RemovalsAndSearchesAdjustTheCursor) {
+    runCases({
+        {"removeFirst, cursor on a", "abc", 0, [](auto& a, auto&) { return a.removeFirst(); }, 'a', "bc", 2},
+        {"removeFirst, cursor on b", "abc", 1, [](auto& a, auto&) { return a.removeFirst(); }, 'a', "bc", 0},
+        {"removeFirst, cursor off", "abc", 3, [](auto& a, auto&) { return a.removeFirst(); }, 'a', "bc", 2},
+        {"removeFirst of the only one", "a", 0, [](auto& a, auto&) { return a.removeFirst(); }, 'a', "", 0},
+        {"removeLast, cursor on c", "abc", 2, [](auto& a, auto&) { return a.removeLast(); }, 'c', "ab", 2},
+        {"removeLast, cursor on b", "abc", 1, [](auto& a, auto&) { return a.removeLast(); }, 'c', "ab", 1},
+        {"removeLast, cursor off", "abc", 3, [](auto& a, auto&) { return a.removeLast(); }, 'c', "ab", 3},
+        {"remove b, cursor on b", "abc", 1, [](auto& a, auto& e) { return a.remove(e['b']); }, 'b', "ac", 2},
+        {"remove b, cursor on c", "abc", 2, [](auto& a, auto& e) { return a.remove(e['b']); }, 'b', "ac", 1},
+        {"remove b, cursor on a", "abc", 0, [](auto& a, auto& e) { return a.remove(e['b']); }, 'b', "ac", 0},
+        {"remove missing", "abc", 1, [](auto& a, auto& e) { return a.remove(e['y']); }, '-', "abc", 1},
+        {"remove the lowest of a repeated element", "aba", 2, [](auto& a, auto& e) { return a.remove(e['a']); }, 'a', "ba", 1},
+        {"removeAll", "abc", 2, [](auto& a, auto&) { a.removeAll(); return (int*)nullptr; }, '-', "", 0},
+        {"find c", "abc", 0, [](auto& a, auto& e) { return a.find(e['c']); }, 'c', "abc", 2},
+        {"find the lowest of a repeated element", "aba", 2, [](auto& a, auto& e) { return a.find(e['a']); }, 'a', "aba", 0},
+        {"find missing keeps the cursor", "abc", 1, [](auto& a, auto& e) { return a.find(e['y']); }, '-', "abc", 1},
+        {"find missing, cursor off", "abc", 4, [](auto& a, auto& e) { return a.find(e['y']); }, '-', "abc", 4},
+    });
+}
+
+TEST(DynArray, CursorMoves) {
+    auto first = [](auto& a, auto&) { return a.First(); };
+    auto last = [](auto& a, auto&) { return a.Last(); };
+    auto next = [](auto& a, auto&) { return a.Next(); };
+    auto prev = [](auto& a, auto&) { return a.Prev(); };
+    auto preInc = [](auto& a, auto&) { return ++a; };
+    auto preDec = [](auto& a, auto&) { return --a; };
+    auto postInc = [](auto& a, auto&) { return a++; };
+    auto postDec = [](auto& a, auto&) { return a--; };
+    auto current = [](auto& a, auto&) { return a(); };
+    runCases({
+        {"First", "abc", 2, first, 'a', "abc", 0},
+        {"First from off", "abc", 5, first, 'a', "abc", 0},
+        {"Last", "abc", 0, last, 'c', "abc", 2},
+        {"Last from off", "abc", 4, last, 'c', "abc", 2},
+        {"Next", "abc", 0, next, 'b', "abc", 1},
+        {"Next from the last", "abc", 2, next, '-', "abc", 3},
+        {"Next counts on past the end", "abc", 3, next, '-', "abc", 4},
+        {"Next on empty", "", 0, next, '-', "", 1},
+        {"++", "abc", 1, preInc, 'c', "abc", 2},
+        {"++ from off", "abc", 3, preInc, '-', "abc", 4},
+        {"Prev", "abc", 2, prev, 'b', "abc", 1},
+        {"Prev from the first falls off", "abc", 0, prev, '-', "abc", 3},
+        {"Prev from off stays", "abc", 3, prev, '-', "abc", 3},
+        {"Prev far off stays", "abc", 5, prev, '-', "abc", 5},
+        {"--", "abc", 1, preDec, 'a', "abc", 0},
+        {"-- from the first", "abc", 0, preDec, '-', "abc", 3},
+        {"postfix ++", "abc", 1, postInc, 'b', "abc", 2},
+        {"postfix ++ from the last", "abc", 2, postInc, 'c', "abc", 3},
+        {"postfix ++ from off stays", "abc", 3, postInc, '-', "abc", 3},
+        {"postfix --", "abc", 2, postDec, 'c', "abc", 1},
+        {"postfix -- from the first", "abc", 0, postDec, 'a', "abc", 3},
+        {"postfix -- from off stays", "abc", 3, postDec, '-', "abc", 3},
+        {"postfix -- on empty", "", 0, postDec, '-', "", 0},
+        {"operator () on b", "abc", 1, current, 'b', "abc", 1},
+        {"operator () off", "abc", 3, current, '-', "abc", 3},
+    });
+}
+
+TEST(DynArray, EmptyArrayYieldsNull) {
+    const std::vector<std::pair<const char*, Operation>> operations = {
+        {"operator ()", [](auto& a, auto&) { return a(); }},
+        {"First", [](auto& a, auto&) { return a.First(); }},
+        {"Last", [](auto& a, auto&) { return a.Last(); }},
+        {"Next", [](auto& a, auto&) { return a.Next(); }},
+        {"Prev", [](auto& a, auto&) { return a.Prev(); }},
+        {"++", [](auto& a, auto&) { return ++a; }},
+        {"--", [](auto& a, auto&) { return --a; }},
+        {"postfix ++", [](auto& a, auto&) { return a++; }},
+        {"postfix --", [](auto& a, auto&) { return a--; }},
+        {"removeFirst", [](auto& a, auto&) { return a.removeFirst(); }},
+        {"removeLast", [](auto& a, auto&) { return a.removeLast(); }},
+        {"remove", [](auto& a, auto& e) { return a.remove(e['a']); }},
+        {"find", [](auto& a, auto& e) { return a.find(e['a']); }},
+    };
+    for (const auto& [name, operation] : operations) {
+        SCOPED_TRACE(name);
+        Elements e;
+        DynArray<int> array(3);
+        EXPECT_EQ(operation(array, e), nullptr);
+        EXPECT_TRUE(array.isEmpty());
+        EXPECT_EQ(array.Entries(), 0u);
+    }
+}
+
+TEST(DynArray, PrevTwiceFromTheFirstThenLast) {
+    Elements e;
+    DynArray<int> array = build(e, "abc");
+    array.First();
+    EXPECT_EQ(array.Prev(), nullptr);
+    EXPECT_EQ(array.Prev(), nullptr);
+    EXPECT_EQ(array(), nullptr);
+    EXPECT_EQ(array.Last(), &e['c']);
+}
+
+TEST(DynArray, CursorOffTheEndAfterRemoveLastMeetsTheNextAppend) {
+    Elements e;
+    DynArray<int> array = build(e, "abc");
+    array.Last();
+    array.removeLast();
+    EXPECT_EQ(array(), nullptr);
+    array.append(e['x']);
+    EXPECT_EQ(array(), &e['x']);
+
+    // Two steps past the last element leave the index one beyond the next
+    // append, so only the second append becomes current.
+    DynArray<int> stepped = build(e, "abc");
+    stepped.Last();
+    stepped.Next();
+    stepped.Next();
+    stepped.append(e['x']);
+    EXPECT_EQ(stepped(), nullptr);
+    stepped.append(e['y']);
+    EXPECT_EQ(stepped(), &e['y']);
+}
+
+TEST(DynArray, WalkWithPostfixInBothDirections) {
+    Elements e;
+    DynArray<int> array = build(e, "abc");
+    std::string forward, backward;
+    array.First();
+    while (int* element = array++)
+        forward += e.nameOf(element);
+    array.Last();
+    while (int* element = array--)
+        backward += e.nameOf(element);
+    EXPECT_EQ(forward, "abc");
+    EXPECT_EQ(backward, "cba");
+}
+
+// Capacity is seen through the slot arrays the container allocates.
+TEST(DynArray, SingleInsertionsGrowByOneSlotWhenFull) {
+    struct GrowthCase {
+        const char* name;
+        unsigned initialCapacity;
+        unsigned appends;
+        Slots allocations;
+    };
+    const std::vector<GrowthCase> cases = {
+        {"capacity 0 becomes 1, then one slot per append", 0, 3, {1, 2, 3}},
+        {"room left: no growth", 4, 4, {4}},
+        {"full at 2", 2, 5, {2, 3, 4, 5}},
+    };
+    for (const GrowthCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Elements e;
+        slot_allocations::Recorder recorder;
+        DynArray<int> array(c.initialCapacity);
+        for (unsigned i = 0; i < c.appends; ++i)
+            array.append(e.objects[i]);
+        EXPECT_EQ(recorder.slots<int>(), c.allocations);
+        EXPECT_EQ(array.Entries(), c.appends);
+    }
+
+    const std::vector<std::pair<const char*, Operation>> insertions = {
+        {"prepend", [](auto& a, auto& e) { return a.prepend(e['x']); }},
+        {"prepend before b", [](auto& a, auto& e) { return a.prepend(e['x'], e['b']); }},
+        {"append after b", [](auto& a, auto& e) { return a.append(e['x'], e['b']); }},
+        {"append after missing", [](auto& a, auto& e) { return a.append(e['x'], e['y']); }},
+    };
+    for (const auto& [name, insert] : insertions) {
+        SCOPED_TRACE(name);
+        Elements e;
+        DynArray<int> full = build(e, "abc", 3);
+        DynArray<int> roomy = build(e, "abc", 4);
+        slot_allocations::Recorder recorder;
+        insert(full, e);
+        insert(roomy, e);
+        EXPECT_EQ(recorder.slots<int>(), Slots{4});
+        EXPECT_EQ(full.Entries(), 4u);
+    }
+}
+
+TEST(DynArray, BulkInsertionsGrowByTheCountAdded) {
+    struct BulkCase {
+        const char* name;
+        unsigned capacity;
+        std::string before;
+        std::string added;
+        Slots allocations;  // besides the argument's own
+    };
+    const std::vector<BulkCase> cases = {
+        {"8 of 10 plus 2 reaches the capacity", 10, "abcdefgh", "xy", {12}},
+        {"7 of 10 plus 2 fits", 10, "abcdefg", "xy", {}},
+        {"9 of 10 plus 2", 10, "abcdefghi", "xy", {12}},
+        {"empty argument", 3, "abc", "", {}},
+    };
+    for (const BulkCase& c : cases) {
+        for (bool prepend : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (prepend ? " (prepend)" : " (append)"));
+            Elements e;
+            DynArray<int> array = build(e, c.before, c.capacity);
+            DynArray<int> other = build(e, c.added);
+            slot_allocations::Recorder recorder;
+            const DynArray<int>& returned = prepend ? array.prepend(other) : array.append(other);
+            EXPECT_EQ(&returned, &other);
+            EXPECT_EQ(recorder.slots<int>(), c.allocations);
+            EXPECT_EQ(contentsOf(array, e), prepend ? c.added + c.before : c.before + c.added);
+        }
+    }
+}
+
+TEST(DynArray, RemovalsNeverShrinkAndRemoveAllKeepsTheSlots) {
+    Elements e;
+    DynArray<int> array = build(e, "abcde", 5);
+    slot_allocations::Recorder recorder;
+    array.removeFirst();
+    array.removeLast();
+    array.remove(e['c']);
+    array.removeAll();
+    for (char name : std::string("vwxyz"))
+        array.append(e[name]);
+    EXPECT_EQ(recorder.slots<int>(), Slots{});
+    array.append(e['a']);
+    EXPECT_EQ(recorder.slots<int>(), Slots{6});
+    EXPECT_EQ(contentsOf(array, e), "vwxyza");
+}
+
+TEST(DynArray, CopiesAreShallowWithCapacityAndCursor) {
+    struct CopyCase {
+        const char* name;
+        std::function<DynArray<int>(const DynArray<int>&)> copy;
+    };
+    const std::vector<CopyCase> cases = {
+        {"copy construction", [](const DynArray<int>& source) { return DynArray<int>(source); }},
+        {"assignment", [](const DynArray<int>& source) {
+             static int other;
+             DynArray<int> target(1);
+             target.append(other);
+             target = source;
+             return target;
+         }},
+    };
+    for (const CopyCase& c : cases) {
+        for (unsigned cursor : {1u, 5u}) {
+            SCOPED_TRACE(c.name);
+            Elements e;
+            DynArray<int> source = build(e, "abc", 7);
+            setCursor(source, cursor);
+            DynArray<int> copy = c.copy(source);
+            EXPECT_EQ(contentsOf(copy, e), "abc");
+            EXPECT_EQ(cursorIndex(copy), cursor);
+            EXPECT_EQ(copy.First(), &e['a']);  // the same objects, not copies of them
+
+            // Same capacity: four more fit before the first growth.
+            slot_allocations::Recorder recorder;
+            for (char name : std::string("wxyz"))
+                copy.append(e[name]);
+            EXPECT_EQ(recorder.slots<int>(), Slots{});
+            copy.append(e['v']);
+            EXPECT_EQ(recorder.slots<int>(), Slots{8});
+
+            // The copy's slots are its own.
+            copy.removeFirst();
+            EXPECT_EQ(contentsOf(source, e), "abc");
+            EXPECT_EQ(cursorIndex(source), cursor);
+        }
+    }
+}
+
+TEST(DynArray, SelfAssignmentLeavesTheArrayAsItWas) {
+    Elements e;
+    DynArray<int> array = build(e, "abc", 3);
+    array.Next();
+    DynArray<int>& alias = array;
+    slot_allocations::Recorder recorder;
+    EXPECT_EQ(&(array = alias), &array);
+    EXPECT_EQ(recorder.slots<int>(), Slots{});
+    EXPECT_EQ(contentsOf(array, e), "abc");
+    EXPECT_EQ(array(), &e['b']);
+}
+
+TEST(DynArray, PrependingOrAppendingItselfDoublesInOrder) {
+    // Capacity 2 holding 2: both growth and the moves run on the array's own
+    // slots, which the sanitizer build watches.
+    for (bool prepend : {true, false}) {
+        SCOPED_TRACE(prepend ? "prepend" : "append");
+        Elements e;
+        DynArray<int> array = build(e, "ab", 2);
+        array.Last();
+        const DynArray<int>& returned = prepend ? array.prepend(array) : array.append(array);
+        EXPECT_EQ(&returned, &array);
+        EXPECT_EQ(contentsOf(array, e), "abab");
+        EXPECT_EQ(cursorIndex(array), prepend ? 3u : 1u);
+    }
+}
+
+TEST(DynArray, FailedGrowthLeavesTheArrayAsItWas) {
+    using Insertion = std::function<void(DynArray<int>&, Elements&, const DynArray<int>&)>;
+    const std::vector<std::pair<const char*, Insertion>> insertions = {
+        {"append", [](auto& a, auto& e, auto&) { a.append(e['x']); }},
+        {"prepend", [](auto& a, auto& e, auto&) { a.prepend(e['x']); }},
+        {"prepend before b", [](auto& a, auto& e, auto&) { a.prepend(e['x'], e['b']); }},
+        {"append array", [](auto& a, auto&, auto& xy) { a.append(xy); }},
+        {"prepend array", [](auto& a, auto&, auto& xy) { a.prepend(xy); }},
+        {"assignment", [](auto& a, auto&, auto& xy) { a = xy; }},
+    };
+    for (const auto& [name, insert] : insertions) {
+        SCOPED_TRACE(name);
+        Elements e;
+        DynArray<int> array = build(e, "abc", 3);
+        const DynArray<int> xy = build(e, "xy");
+        array.Next();
+        {
+            slot_allocations::Recorder recorder;
+            recorder.failAllocation(1);
+            EXPECT_THROW(insert(array, e, xy), std::bad_alloc);
+        }
+        EXPECT_EQ(contentsOf(array, e), "abc");
+        EXPECT_EQ(array(), &e['b']);
+        array.append(e['z']);
+        EXPECT_EQ(contentsOf(array, e), "abcz");
+    }
+}
+
+}  // namespace

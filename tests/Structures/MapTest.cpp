@@ -1,0 +1,304 @@
+#include "Map.h"
+
+#include "SlotAllocations.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Slots = std::vector<std::size_t>;
+
+// Key and value objects named by letters; a map reads as its pairs, key
+// letter then value letter: "apbq" is [(a/p), (b/q)].
+struct Objects {
+    int objects[26] = {};
+    int& operator[](char name) { return objects[name - 'a']; }
+    char nameOf(const int* object) const {
+        return object ? static_cast<char>('a' + (object - objects)) : '-';
+    }
+};
+
+using IntMap = Map<int, int>;
+
+IntMap build(Objects& o, const std::string& pairs, unsigned capacity = 10) {
+    IntMap map(capacity);
+    for (std::size_t i = 0; i + 1 < pairs.size(); i += 2)
+        map.insert(o[pairs[i]], o[pairs[i + 1]]);
+    return map;
+}
+
+void setCursor(IntMap& map, unsigned index) {
+    map.First();
+    for (unsigned i = 0; i < index; ++i)
+        map.Next();
+}
+
+std::string pairsOf(IntMap copy, const Objects& o) {
+    std::string names;
+    for (int* key = copy.First(); key; key = copy.Next()) {
+        names += o.nameOf(key);
+        names += o.nameOf(copy());
+    }
+    return names;
+}
+
+// As for DynArray: postfix steps to the end when on a pair, otherwise the
+// number of inserts until the cursor meets a pair.
+unsigned cursorIndex(IntMap copy) {
+    static int filler;
+    if (copy()) {
+        unsigned steps = 0;
+        while (copy++)
+            ++steps;
+        return copy.Entries() - steps;
+    }
+    unsigned entries = copy.Entries();
+    for (unsigned added = 1; added <= 64; ++added) {
+        copy.insert(filler, filler);
+        if (copy())
+            return entries + added - 1;
+    }
+    return ~0u;
+}
+
+using Operation = std::function<int*(IntMap&, Objects&)>;
+
+struct Case {
+    const char* name;
+    std::string before;
+    unsigned cursor;
+    Operation operation;
+    char result;  // '-' for NULL
+    std::string after;
+    unsigned cursorAfter;
+};
+
+void runCases(const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Objects o;
+        IntMap map = build(o, c.before);
+        setCursor(map, c.cursor);
+        ASSERT_EQ(cursorIndex(map), c.cursor);
+        EXPECT_EQ(o.nameOf(c.operation(map, o)), c.result);
+        EXPECT_EQ(pairsOf(map, o), c.after);
+        EXPECT_EQ(map.Entries(), c.after.size() / 2);
+        EXPECT_EQ(map.isEmpty(), c.after.empty());
+        EXPECT_EQ(cursorIndex(map), c.cursorAfter);
+    }
+}
+
+TEST(Map, InsertAndSearch) {
+    runCases({
+        {"insert appends, cursor stays", "apbq", 1, [](auto& m, auto& o) { return m.insert(o['c'], o['r']); }, 'r', "apbqcr", 1},
+        {"insert a repeated key adds a pair", "ap", 0, [](auto& m, auto& o) { return m.insert(o['a'], o['q']); }, 'q', "apaq", 0},
+        {"find", "apbq", 0, [](auto& m, auto& o) { return m.find(o['b']); }, 'q', "apbq", 1},
+        {"find a repeated key takes the first", "apaq", 1, [](auto& m, auto& o) { return m.find(o['a']); }, 'p', "apaq", 0},
+        {"failed find leaves the pairs", "apbq", 0, [](auto& m, auto& o) { return m.find(o['z']); }, '-', "apbq", 2},
+        {"find by a value object misses", "apbq", 0, [](auto& m, auto& o) { return m.find(o['p']); }, '-', "apbq", 2},
+        {"failed find on empty keeps the index", "", 3, [](auto& m, auto& o) { return m.find(o['z']); }, '-', "", 3},
+        {"findKey", "apbq", 0, [](auto& m, auto& o) { return m.findKey(o['q']); }, 'b', "apbq", 1},
+        {"findKey of a shared value takes the first", "apbqcp", 2, [](auto& m, auto& o) { return m.findKey(o['p']); }, 'a', "apbqcp", 0},
+        {"failed findKey leaves the pairs", "apbq", 1, [](auto& m, auto& o) { return m.findKey(o['a']); }, '-', "apbq", 2},
+        {"operator () yields the value", "apbq", 1, [](auto& m, auto&) { return m(); }, 'q', "apbq", 1},
+        {"operator () off the pairs", "apbq", 2, [](auto& m, auto&) { return m(); }, '-', "apbq", 2},
+    });
+}
+
+TEST(Map, RemovalsTakeBothEntriesOfOnePair) {
+    runCases({
+        {"removeFirst yields the value", "apbq", 1, [](auto& m, auto&) { return m.removeFirst(); }, 'p', "bq", 0},
+        {"removeFirst with the cursor on it", "apbq", 0, [](auto& m, auto&) { return m.removeFirst(); }, 'p', "bq", 1},
+        {"removeLast yields the value", "apbq", 0, [](auto& m, auto&) { return m.removeLast(); }, 'q', "ap", 0},
+        {"remove yields the value", "apbqcr", 2, [](auto& m, auto& o) { return m.remove(o['b']); }, 'q', "apcr", 2},
+        {"remove a missing key", "apbq", 0, [](auto& m, auto& o) { return m.remove(o['z']); }, '-', "apbq", 2},
+        {"removeByVal yields the key", "apbqcr", 0, [](auto& m, auto& o) { return m.removeByVal(o['q']); }, 'b', "apcr", 2},
+        {"removeByVal a missing value", "apbq", 1, [](auto& m, auto& o) { return m.removeByVal(o['a']); }, '-', "apbq", 2},
+        // Objects shared by pairs: the entries at the located index go, not
+        // the first entries holding the same object.
+        {"remove the pair of a key whose value is shared", "apbqcp", 0, [](auto& m, auto& o) { return m.remove(o['c']); }, 'p', "apbq", 2},
+        {"removeByVal the pair of a value whose key is shared", "apbqar", 0, [](auto& m, auto& o) { return m.removeByVal(o['r']); }, 'a', "apbq", 2},
+        {"removeAll", "apbq", 1, [](auto& m, auto&) { m.removeAll(); return static_cast<int*>(nullptr); }, '-', "", 0},
+    });
+}
+
+TEST(Map, CursorMovesYieldKeys) {
+    runCases({
+        {"First", "apbq", 1, [](auto& m, auto&) { return m.First(); }, 'a', "apbq", 0},
+        {"Last", "apbq", 0, [](auto& m, auto&) { return m.Last(); }, 'b', "apbq", 1},
+        {"Next", "apbq", 0, [](auto& m, auto&) { return m.Next(); }, 'b', "apbq", 1},
+        {"Next from the last", "apbq", 1, [](auto& m, auto&) { return m.Next(); }, '-', "apbq", 2},
+        {"Prev", "apbq", 1, [](auto& m, auto&) { return m.Prev(); }, 'a', "apbq", 0},
+        {"Prev from the first", "apbq", 0, [](auto& m, auto&) { return m.Prev(); }, '-', "apbq", 2},
+        {"++", "apbq", 0, [](auto& m, auto&) { return ++m; }, 'b', "apbq", 1},
+        {"--", "apbq", 1, [](auto& m, auto&) { return --m; }, 'a', "apbq", 0},
+        {"postfix ++", "apbq", 0, [](auto& m, auto&) { return m++; }, 'a', "apbq", 1},
+        {"postfix ++ off stays", "apbq", 2, [](auto& m, auto&) { return m++; }, '-', "apbq", 2},
+        {"postfix --", "apbq", 1, [](auto& m, auto&) { return m--; }, 'b', "apbq", 0},
+        {"postfix -- from the first", "apbq", 0, [](auto& m, auto&) { return m--; }, 'a', "apbq", 2},
+    });
+}
+
+TEST(Map, EmptyMapYieldsNull) {
+    const std::vector<std::pair<const char*, Operation>> operations = {
+        {"operator ()", [](auto& m, auto&) { return m(); }},
+        {"find", [](auto& m, auto& o) { return m.find(o['a']); }},
+        {"findKey", [](auto& m, auto& o) { return m.findKey(o['a']); }},
+        {"First", [](auto& m, auto&) { return m.First(); }},
+        {"Last", [](auto& m, auto&) { return m.Last(); }},
+        {"Next", [](auto& m, auto&) { return m.Next(); }},
+        {"Prev", [](auto& m, auto&) { return m.Prev(); }},
+        {"++", [](auto& m, auto&) { return ++m; }},
+        {"--", [](auto& m, auto&) { return --m; }},
+        {"postfix ++", [](auto& m, auto&) { return m++; }},
+        {"postfix --", [](auto& m, auto&) { return m--; }},
+        {"removeFirst", [](auto& m, auto&) { return m.removeFirst(); }},
+        {"removeLast", [](auto& m, auto&) { return m.removeLast(); }},
+        {"remove", [](auto& m, auto& o) { return m.remove(o['a']); }},
+        {"removeByVal", [](auto& m, auto& o) { return m.removeByVal(o['a']); }},
+    };
+    for (const auto& [name, operation] : operations) {
+        SCOPED_TRACE(name);
+        Objects o;
+        IntMap map(0);
+        EXPECT_EQ(operation(map, o), nullptr);
+        EXPECT_TRUE(map.isEmpty());
+        EXPECT_EQ(map.Entries(), 0u);
+    }
+}
+
+TEST(Map, RepeatedKeyObjectKeepsBothPairsInInsertionOrder) {
+    Objects o;
+    IntMap map = build(o, "axay");
+    EXPECT_EQ(map.find(o['a']), &o['x']);
+    EXPECT_EQ(map.remove(o['a']), &o['x']);
+    EXPECT_EQ(pairsOf(map, o), "ay");
+    EXPECT_EQ(map.remove(o['a']), &o['y']);
+    EXPECT_TRUE(map.isEmpty());
+}
+
+TEST(Map, TwoPairsSharingOneValueObject) {
+    Objects o;
+    IntMap map = build(o, "apbpcr");
+    EXPECT_EQ(map.removeByVal(o['p']), &o['a']);
+    EXPECT_EQ(pairsOf(map, o), "bpcr");
+    EXPECT_EQ(map.remove(o['b']), &o['p']);
+    EXPECT_EQ(pairsOf(map, o), "cr");
+    EXPECT_EQ(map.First(), &o['c']);
+    EXPECT_EQ(map(), &o['r']);
+}
+
+TEST(Map, AnEqualButUnstoredKeyIsNotFound) {
+    Objects o;
+    o['a'] = 1;
+    o['p'] = 10;
+    IntMap map = build(o, "ap");
+    int sameValue = 1;
+    EXPECT_EQ(map.find(sameValue), nullptr);
+    EXPECT_EQ(map.remove(sameValue), nullptr);
+    EXPECT_EQ(pairsOf(map, o), "ap");
+}
+
+TEST(Map, FailedFindMovesTheCursorOffUntilFirst) {
+    Objects o;
+    o['a'] = 1;
+    o['p'] = 10;
+    o['b'] = 2;
+    o['q'] = 20;
+    IntMap map = build(o, "apbq");
+    map.Last();
+    EXPECT_EQ(map.find(o['z']), nullptr);
+    EXPECT_EQ(map(), nullptr);
+    EXPECT_EQ(map.Prev(), nullptr);
+    EXPECT_EQ(map(), nullptr);
+    int* key = map.First();
+    ASSERT_EQ(key, &o['a']);
+    EXPECT_EQ(*key, 1);
+    EXPECT_EQ(*map(), 10);
+    EXPECT_EQ(*map.Next(), 2);
+}
+
+TEST(Map, CopiesAreShallowWithTheCursor) {
+    const std::vector<std::pair<const char*, std::function<IntMap(const IntMap&)>>> copies = {
+        {"copy construction", [](const IntMap& source) { return IntMap(source); }},
+        {"assignment", [](const IntMap& source) {
+             static int other;
+             IntMap target(1);
+             target.insert(other, other);
+             target = source;
+             return target;
+         }},
+    };
+    for (const auto& [name, copy] : copies) {
+        SCOPED_TRACE(name);
+        Objects o;
+        IntMap source = build(o, "apbqcr");
+        setCursor(source, 1);
+        IntMap duplicate = copy(source);
+        EXPECT_EQ(pairsOf(duplicate, o), "apbqcr");
+        EXPECT_EQ(duplicate(), &o['q']);
+        duplicate.removeFirst();
+        duplicate.insert(o['d'], o['s']);
+        EXPECT_EQ(pairsOf(source, o), "apbqcr");
+        EXPECT_EQ(source(), &o['q']);
+    }
+}
+
+TEST(Map, SelfAssignmentLeavesTheMapAsItWas) {
+    Objects o;
+    IntMap map = build(o, "apbq");
+    map.Last();
+    IntMap& alias = map;
+    map = alias;
+    EXPECT_EQ(pairsOf(map, o), "apbq");
+    EXPECT_EQ(map(), &o['q']);
+}
+
+TEST(Map, GrowsBothArraysBySlotAndRemoveAllKeepsThem) {
+    Objects o;
+    slot_allocations::Recorder recorder;
+    IntMap map(0);
+    map.insert(o['a'], o['p']);
+    map.insert(o['b'], o['q']);
+    EXPECT_EQ(recorder.slots<int>(), (Slots{1, 1, 2, 2}));
+    map.removeAll();
+    map.insert(o['c'], o['r']);
+    map.insert(o['d'], o['s']);
+    EXPECT_EQ(recorder.slots<int>(), (Slots{1, 1, 2, 2}));
+    EXPECT_EQ(pairsOf(map, o), "crds");
+}
+
+TEST(Map, FailedAllocationKeepsTheArraysInStep) {
+    // Allocation 1 grows or copies the keys, allocation 2 the values.
+    using Change = std::function<void(IntMap&, Objects&, const IntMap&)>;
+    const std::vector<std::pair<const char*, Change>> changes = {
+        {"insert", [](auto& m, auto& o, auto&) { m.insert(o['c'], o['r']); }},
+        {"assignment", [](auto& m, auto&, auto& other) { m = other; }},
+    };
+    for (const auto& [name, change] : changes) {
+        for (int failing : {1, 2}) {
+            SCOPED_TRACE(std::string(name) + ", allocation " + std::to_string(failing));
+            Objects o;
+            IntMap map = build(o, "apbq", 2);
+            const IntMap other = build(o, "xz");
+            map.First();
+            {
+                slot_allocations::Recorder recorder;
+                recorder.failAllocation(failing);
+                EXPECT_THROW(change(map, o, other), std::bad_alloc);
+            }
+            EXPECT_EQ(pairsOf(map, o), "apbq");
+            EXPECT_EQ(map(), &o['p']);
+            map.insert(o['d'], o['s']);
+            EXPECT_EQ(pairsOf(map, o), "apbqds");
+            EXPECT_EQ(map.Last(), &o['d']);
+            EXPECT_EQ(map(), &o['s']);
+        }
+    }
+}
+
+}  // namespace
