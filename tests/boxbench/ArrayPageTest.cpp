@@ -1,0 +1,151 @@
+#include "Session.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using testing_support::runSession;
+
+namespace {
+
+// One step of a session: what is typed, and everything the console writes
+// in answer up to the next "Choice: ". mainMenu stands for a drawing of the
+// main menu, whose items other pages add to.
+struct Step {
+    std::string input;
+    std::string output;
+};
+const std::string mainMenu = "<main menu>";
+
+void expectSession(const std::vector<Step>& steps) {
+    std::string input;
+    for (const Step& step : steps)
+        input += step.input;
+    const auto session = runSession(BOXBENCH, input);
+    EXPECT_EQ(session.exitCode, 0);
+    const std::string& output = session.output;
+    const std::string drawing = output.substr(0, output.find("Choice: ") + 8);
+    ASSERT_EQ(drawing.rfind("\n\n\nTesting the Structures-subsystem\n  1  Array\n", 0), 0u) << output;
+    std::string expected;
+    for (const Step& step : steps)
+        expected += step.output == mainMenu ? drawing : step.output;
+    EXPECT_EQ(output, expected);
+}
+
+const std::string menu =
+    "Testing Array\n"
+    "  1  Array (const Array&)\n"
+    "  2  operator = (const Array&)\n"
+    "  3  store objects\n"
+    "  4  remove (...)\n"
+    "  5  removeAll ()\n"
+    "  6  operator [] (...)\n"
+    "  7  find (...)\n"
+    "  0  Back\n"
+    "Choice: ";
+
+std::string print(const std::string& body, int entries) {
+    return "Array = [" + body + "], " + std::to_string(entries) + " elements, " +
+           (entries > 0 ? "not " : "") + "empty\n\n";
+}
+
+// An item that may prompt, then reports, then prints the Array.
+Step item(const std::string& input, const std::string& prompt, const std::string& report,
+          const std::string& body, int entries) {
+    return {input, (prompt.empty() ? "" : "\n\n" + prompt) + "\n" + report + "\n\n" + print(body, entries) + menu};
+}
+
+// The copy and assignment items print the result, then the page's container.
+Step twoPrints(const std::string& input, const std::string& label, const std::string& body, int entries) {
+    return {input, "\n" + label + " returned " + print(body, entries) + print(body, entries) + menu};
+}
+
+Step badNumber(const std::string& input, const std::string& prompt) {
+    return {input, "\n\n" + prompt + "not a number: input ignored\n" + menu};
+}
+
+const std::string store = "Enter 1 or more ints to store into the Array: ";
+const std::string removeAt = "Enter the index of the object to remove: ";
+const std::string retrieve = "Enter the index of the object to retrieve: ";
+const std::string find = "Enter the number of the object to find: ";
+
+TEST(ArrayPage, StoreCopyAssignRemoveAndLeave) {
+    expectSession({
+        {"", mainMenu},
+        {"1\n", "\n\n\n" + print("", 0) + menu},
+        item("3\n5 6 7\n", store, "storing completed", "5,6,7", 3),
+        item("4\n0\n", removeAt, "remove (...) returned 5", "NULL,6,7", 2),
+        item("7\n7\n", find, "find (...) returned 2", "NULL,6,7", 2),
+        item("7\n9\n", find, "find (...) returned -1", "NULL,6,7", 2),
+        item("3\n8\n", store, "storing completed", "8,6,7", 3),
+        twoPrints("1\n", "Array (const Array&)", "8,6,7", 3),
+        twoPrints("2\n", "operator = (const Array&)", "8,6,7", 3),
+        item("4\n1\n", removeAt, "remove (...) returned 6", "8,NULL,7", 2),
+        item("6\n2\n", retrieve, "operator [] (...) returned 7", "8,NULL,7", 2),
+        item("6\n20\n", retrieve, "operator [] (...) returned NULL", "8,NULL,7", 2),
+        item("4\n20\n", removeAt, "remove (...) returned NULL", "8,NULL,7", 2),
+        item("4\n4000000000\n", removeAt, "remove (...) returned NULL", "8,NULL,7", 2),
+        item("5\n", "", "removeAll () completed", "", 0),
+        item("4\n0\n", removeAt, "remove (...) returned NULL", "", 0),
+        item("3\n1 2 3 4 5 6 7 8 9 10 11 12\n", store, "storing completed", "1,2,3,4,5,6,7,8,9,10,11,12", 12),
+        item("4\n11\n", removeAt, "remove (...) returned 12", "1,2,3,4,5,6,7,8,9,10,11", 11),
+        item("7\n11\n", find, "find (...) returned 10", "1,2,3,4,5,6,7,8,9,10,11", 11),
+        {"0\n", mainMenu},
+        {"1\n", "\n\n\n" + print("", 0) + menu},
+        {"0\n", mainMenu},
+        {"0\n", ""},
+    });
+}
+
+TEST(ArrayPage, StoreFillsTheFirstEmptySlotAndGrowsWhenFull) {
+    expectSession({
+        {"", mainMenu},
+        {"1\n", "\n\n\n" + print("", 0) + menu},
+        item("3\n1 2 3 4 5 6 7 8 9 10 11 12\n", store, "storing completed", "1,2,3,4,5,6,7,8,9,10,11,12", 12),
+        item("3\n13\n", store, "storing completed", "1,2,3,4,5,6,7,8,9,10,11,12,13", 13),
+        item("4\n5\n", removeAt, "remove (...) returned 6", "1,2,3,4,5,NULL,7,8,9,10,11,12,13", 12),
+        item("4\n12\n", removeAt, "remove (...) returned 13", "1,2,3,4,5,NULL,7,8,9,10,11,12", 11),
+        item("3\n14 15\n", store, "storing completed", "1,2,3,4,5,14,7,8,9,10,11,12,15", 13),
+        item("6\n13\n", retrieve, "operator [] (...) returned NULL", "1,2,3,4,5,14,7,8,9,10,11,12,15", 13),
+        {"0\n", mainMenu},
+        {"0\n", ""},
+    });
+}
+
+TEST(ArrayPage, IndexBeyondReachAndBadInputKeepTheConsoleGoing) {
+    const std::string failed = "operator [] (...) failed: the Array cannot grow to index 4294967295";
+    expectSession({
+        {"", mainMenu},
+        {"1\n", "\n\n\n" + print("", 0) + menu},
+        item("3\n4\n", store, "storing completed", "4", 1),
+        item("6\n4294967295\n", retrieve, failed, "4", 1),
+        item("4\n4294967295\n", removeAt, "remove (...) returned NULL", "4", 1),
+        // Values before the bad one stay stored.
+        {"3\n5 x 6\n", "\n\n" + store + "not a number: input ignored\n\nstoring completed\n\n" + print("4,5", 2) + menu},
+        badNumber("3\nx 6\n", store),
+        badNumber("4\n-1\n", removeAt),
+        badNumber("6\nfirst\n", retrieve),
+        badNumber("7\nseven\n", find),
+        twoPrints("1\n", "Array (const Array&)", "4,5", 2),
+        {"0\n", mainMenu},
+        {"0\n", ""},
+    });
+}
+
+TEST(ArrayPage, EndOfInputAtAPromptStoresNothingAndEndsNormally) {
+    struct Case {
+        const char* input;
+        std::string prompt;
+    };
+    for (const Case& c : {Case{"1\n3\n", store}, Case{"1\n3\n   ", store}, Case{"1\n4\n", removeAt},
+                          Case{"1\n6\n", retrieve}, Case{"1\n7\n", find}}) {
+        const auto session = runSession(BOXBENCH, c.input);
+        EXPECT_EQ(session.exitCode, 0) << c.input;
+        // No report: the page's menu follows the prompt, then every menu ends.
+        EXPECT_NE(session.output.find(c.prompt + menu + "\n"), std::string::npos) << session.output;
+        EXPECT_EQ(session.output.find("completed"), std::string::npos) << session.output;
+    }
+}
+
+}  // namespace
