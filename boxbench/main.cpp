@@ -8,6 +8,8 @@ int main() {
     menu.addItem(testStack, "Stack");
     menu.addItem(testQueue, "Queue");
     menu.addItem(testDeque, "Deque");
+    menu.addItem(testDynArray, "DynArray");
+    menu.addItem(testMap, "Map");
     menu.run();
     return 0;
 }

@@ -1,0 +1,263 @@
+// The DynArray page: a DynArray<int> of capacity 10, its built-in cursor and
+// its items, grouped in three sub-menus.
+
+#include "DynArray.h"
+#include "Frame.h"
+#include "Pages.h"
+
+#include <iostream>
+
+using namespace boxbench;
+
+DynArray<int>* theDynArray = nullptr;
+
+// Walks the array with its own cursor, marking the element the cursor stood
+// on, and puts the cursor back on that element afterwards. A cursor that
+// stood on nothing stays where the walk left it: one past the last element,
+// or, on an empty array, one higher than before (the first step is taken
+// regardless).
+void showDynArray(DynArray<int>* array) {
+    int* current = (*array)();
+    printContainer("DynArray", array->Entries(), [&] {
+        auto write = [&](int* element) {
+            if (element == current)
+                std::cout << "=>";
+            std::cout << *element;
+        };
+        if (int* element = array->First())
+            write(element);
+        while (int* element = ++*array) {
+            std::cout << ",";
+            write(element);
+        }
+    });
+    if (current)
+        array->find(*current);
+}
+
+namespace {
+
+void showPage() { showDynArray(theDynArray); }
+
+// The first stored element with the typed value, or NULL; the cursor is put
+// back on its element, if it stood on one.
+int* lookUp(int number) {
+    int* current = (*theDynArray)();
+    int* element = theDynArray->First();
+    while (element && *element != number)
+        element = theDynArray->Next();
+    if (current)
+        theDynArray->find(*current);
+    return element;
+}
+
+// Reads the number of an object, nothing behind it. Passes the stored object
+// with that value to use, or else the local int holding the number: the
+// array never holds that one, so it counts as absent.
+template <typename Use>
+bool withNumberedObject(const char* prompt, Use use) {
+    writePrompt(prompt);
+    int number;
+    if (!readNumber(number))
+        return false;
+    int* found = lookUp(number);
+    use(found ? *found : number);
+    return true;
+}
+
+void copyDynArray() { copyItem("DynArray (const DynArray&)", theDynArray, showDynArray); }
+
+void assignDynArray() {
+    DynArray<int> local(10);
+    assignItem("operator = (const DynArray&)", local, theDynArray, showDynArray);
+}
+
+void findItem() {
+    withNumberedObject("Enter the number of the object to search: ", [](const int& object) {
+        reportElement("find () returned ", theDynArray->find(object));
+        showPage();
+    });
+}
+
+void current() {
+    reportElement("operator () returned ", (*theDynArray)());
+    showPage();
+}
+
+// ---- insertion operations ----
+
+template <typename Insert>
+void insertValues(const char* prompt, const char* report, Insert insert) {
+    if (!readValues(prompt, insert))
+        return;
+    reportDone(report);
+    showPage();
+}
+
+// The values are read only while the number's line has input left, so they
+// come from the line typed after the second prompt.
+template <typename Insert>
+void insertRelative(const char* numberPrompt, const char* valuesPrompt, const char* report,
+                    Insert insert) {
+    withNumberedObject(numberPrompt, [&](const int& where) {
+        writePrompt(valuesPrompt);
+        readMoreValues([&](int* element) { insert(*element, where); });
+        reportDone(report);
+        showPage();
+    });
+}
+
+// The new DynArray shares its elements with the page's array and deletes none.
+template <typename Insert>
+void insertNewArray(const char* prompt, const char* report, Insert insert) {
+    DynArray<int> local(10);
+    if (!readValues(prompt, [&](int* element) { local.append(*element); }))
+        return;
+    insert(local);
+    reportDone(report);
+    showPage();
+}
+
+void prepend() {
+    insertValues("Enter 1 or more ints to prepend: ", "prepend (...) completed",
+                 [](int* element) { theDynArray->prepend(*element); });
+}
+
+void prependWhere() {
+    insertRelative("Enter the number of the object to which to prepend: ",
+                   "Enter 1 or more ints to prepend: ", "prepend (..., const T& where) completed",
+                   [](int& element, const int& where) { theDynArray->prepend(element, where); });
+}
+
+void prependArray() {
+    insertNewArray("Enter 1 or more ints for the new DynArray to prepend: ",
+                   "prepend (const DynArray<T>&) completed",
+                   [](const DynArray<int>& local) { theDynArray->prepend(local); });
+}
+
+void append() {
+    insertValues("Enter 1 or more ints to append: ", "append (...) completed",
+                 [](int* element) { theDynArray->append(*element); });
+}
+
+void appendWhere() {
+    insertRelative("Enter the number of the object to which to append: ",
+                   "Enter 1 or more ints to append: ", "append (..., const T& where) completed",
+                   [](int& element, const int& where) { theDynArray->append(element, where); });
+}
+
+void appendArray() {
+    insertNewArray("Enter 1 or more ints for the new DynArray to append: ",
+                   "append (const DynArray<T>&) completed",
+                   [](const DynArray<int>& local) { theDynArray->append(local); });
+}
+
+void insertionOperations() {
+    runSubMenu("Testing DynArray insertion operations", showPage,
+               {{prepend, "prepend (...)"},
+                {prependWhere, "prepend (..., const T& where)"},
+                {prependArray, "prepend (const DynArray<T>&)"},
+                {append, "append  (...)"},
+                {appendWhere, "append  (..., const T& where)"},
+                {appendArray, "append  (const DynArray<T>&)"}});
+}
+
+// ---- remove operations: each deletes the element it reports ----
+
+void removeFirst() {
+    reportRemoved("removeFirst () returned ", theDynArray->removeFirst());
+    showPage();
+}
+
+void removeLast() {
+    reportRemoved("removeLast () returned ", theDynArray->removeLast());
+    showPage();
+}
+
+void removeItem() {
+    withNumberedObject("Enter the number of the object to remove: ", [](const int& object) {
+        reportRemoved("remove (...) returned ", theDynArray->remove(object));
+        showPage();
+    });
+}
+
+void removeAllItem() {
+    theDynArray->removeAll();
+    reportDone("removeAll () completed");
+    showPage();
+}
+
+void removeOperations() {
+    runSubMenu("Testing DynArray remove operations", showPage,
+               {{removeFirst, "removeFirst ()"},
+                {removeLast, "removeLast ()"},
+                {removeItem, "remove (...)"},
+                {removeAllItem, "removeAll ()"}});
+}
+
+// ---- Cursor operations ----
+
+void first() {
+    reportElement("First () returned ", theDynArray->First());
+    showPage();
+}
+
+void last() {
+    reportElement("Last () returned ", theDynArray->Last());
+    showPage();
+}
+
+void next() {
+    reportElement("Next () returned ", theDynArray->Next());
+    showPage();
+}
+
+void prev() {
+    reportElement("Prev () returned ", theDynArray->Prev());
+    showPage();
+}
+
+void preIncrement() {
+    reportElement("++DynArray returned ", ++*theDynArray);
+    showPage();
+}
+
+void postIncrement() {
+    reportElement("DynArray++ returned ", (*theDynArray)++);
+    showPage();
+}
+
+void preDecrement() {
+    reportElement("--DynArray returned ", --*theDynArray);
+    showPage();
+}
+
+void postDecrement() {
+    reportElement("DynArray-- returned ", (*theDynArray)--);
+    showPage();
+}
+
+void cursorOperations() {
+    runSubMenu("Testing DynArray Cursor operations", showPage,
+               {{first, "First ()"},
+                {last, "Last ()"},
+                {next, "Next ()"},
+                {prev, "Prev ()"},
+                {preIncrement, "++DynArray"},
+                {postIncrement, "DynArray++"},
+                {preDecrement, "--DynArray"},
+                {postDecrement, "DynArray--"}});
+}
+
+}  // namespace
+
+void testDynArray() {
+    runPage(theDynArray, new DynArray<int>(10), "Testing DynArray", showPage,
+            {{copyDynArray, "DynArray (const DynArray&)"},
+             {assignDynArray, "operator = (const DynArray&)"},
+             {findItem, "find (...)"},
+             {current, "operator ()"},
+             {insertionOperations, "insertion operations"},
+             {removeOperations, "remove operations"},
+             {cursorOperations, "Cursor operations"}});
+}
