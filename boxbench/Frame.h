@@ -66,6 +66,24 @@ bool readValues(const char* prompt, Store store);
 template <typename Store>
 void readMoreValues(Store store);
 
+// For items that name a stored object by its value: reads one int at prompt
+// (nothing behind it, so its line end stays unread) and calls use(object)
+// with the element that find(number) yields, or else with a local int holding
+// the number. No container holds that local, so every operation treats it as
+// absent. Returns false, calling nothing, when no number could be read.
+template <typename Find, typename Use>
+bool lookUpNumber(const char* prompt, Find find, Use use);
+
+// The relative insertions: the number of the object at numberPrompt, looked
+// up as above, then valuesPrompt and the loop of readMoreValues (the number's
+// unread line end lets it read the line typed next); each value becomes an
+// element handed to insert(element, where) in the order typed. Returns false
+// when the caller should not report: no number read, or input ended before
+// any value was stored.
+template <typename Find, typename Insert>
+bool readRelativeValues(const char* numberPrompt, const char* valuesPrompt, Find find,
+                        Insert insert);
+
 // Report lines: newScreen(), one line end, then the text ...
 void reportElement(const char* text, const int* element);   // ... value or NULL
 void reportRemoved(const char* text, int* element);         // ... then delete it
@@ -159,6 +177,31 @@ bool readValues(const char* prompt, Store store) {
     store(pagePool().make(value));
     readMoreValues(store);
     return true;
+}
+
+template <typename Find, typename Use>
+bool lookUpNumber(const char* prompt, Find find, Use use) {
+    writePrompt(prompt);
+    int number;
+    if (!readNumber(number))
+        return false;
+    const int* found = find(number);
+    use(found ? *found : number);
+    return true;
+}
+
+template <typename Find, typename Insert>
+bool readRelativeValues(const char* numberPrompt, const char* valuesPrompt, Find find,
+                        Insert insert) {
+    bool stored = false;
+    bool read = lookUpNumber(numberPrompt, find, [&](const int& where) {
+        writePrompt(valuesPrompt);
+        readMoreValues([&](int* element) {
+            insert(*element, where);
+            stored = true;
+        });
+    });
+    return read && (stored || !inputEnded());
 }
 
 template <typename Container>

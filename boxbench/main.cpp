@@ -8,6 +8,7 @@ int main() {
     menu.addItem(testStack, "Stack");
     menu.addItem(testQueue, "Queue");
     menu.addItem(testDeque, "Deque");
+    menu.addItem(testList, "List");
     menu.addItem(testDynArray, "DynArray");
     menu.addItem(testMap, "Map");
     menu.run();
