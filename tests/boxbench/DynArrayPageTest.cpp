@@ -1,0 +1,290 @@
+#include "Session.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using testing_support::runSession;
+
+namespace {
+
+// One step of a session: what is typed, and everything the console writes in
+// answer up to the next "Choice: ". mainMenu stands for a drawing of the main
+// menu, whose other items are not this page's business.
+struct Step {
+    std::string input;
+    std::string output;
+};
+const std::string mainMenu = "<main menu>";
+
+// The main menu's drawing and the number of its "DynArray" item.
+struct MainMenu {
+    std::string drawing;
+    std::string number;
+};
+
+const MainMenu& mainMenuOf() {
+    static const MainMenu menu = [] {
+        const std::string output = runSession(BOXBENCH, "0\n").output;
+        MainMenu found{output.substr(0, output.find("Choice: ") + 8), ""};
+        const std::size_t label = found.drawing.find("  DynArray\n");
+        if (label != std::string::npos) {
+            const std::size_t start = found.drawing.rfind("\n  ", label - 1) + 3;
+            found.number = found.drawing.substr(start, label - start);
+        }
+        return found;
+    }();
+    return menu;
+}
+
+std::string enterPage() { return mainMenuOf().number + "\n"; }
+
+void expectSession(const std::vector<Step>& steps) {
+    ASSERT_FALSE(mainMenuOf().number.empty()) << mainMenuOf().drawing;
+    std::string input, expected;
+    for (const Step& step : steps) {
+        input += step.input;
+        expected += step.output == mainMenu ? mainMenuOf().drawing : step.output;
+    }
+    const auto session = runSession(BOXBENCH, input);
+    EXPECT_EQ(session.exitCode, 0);
+    EXPECT_EQ(session.output, expected);
+}
+
+const std::string pageMenu =
+    "Testing DynArray\n"
+    "  1  DynArray (const DynArray&)\n"
+    "  2  operator = (const DynArray&)\n"
+    "  3  find (...)\n"
+    "  4  operator ()\n"
+    "  5  insertion operations\n"
+    "  6  remove operations\n"
+    "  7  Cursor operations\n"
+    "  0  Back\n"
+    "Choice: ";
+
+const std::string insertionMenu =
+    "Testing DynArray insertion operations\n"
+    "  1  prepend (...)\n"
+    "  2  prepend (..., const T& where)\n"
+    "  3  prepend (const DynArray<T>&)\n"
+    "  4  append  (...)\n"
+    "  5  append  (..., const T& where)\n"
+    "  6  append  (const DynArray<T>&)\n"
+    "  0  Back\n"
+    "Choice: ";
+
+const std::string removeMenu =
+    "Testing DynArray remove operations\n"
+    "  1  removeFirst ()\n"
+    "  2  removeLast ()\n"
+    "  3  remove (...)\n"
+    "  4  removeAll ()\n"
+    "  0  Back\n"
+    "Choice: ";
+
+const std::string cursorMenu =
+    "Testing DynArray Cursor operations\n"
+    "  1  First ()\n"
+    "  2  Last ()\n"
+    "  3  Next ()\n"
+    "  4  Prev ()\n"
+    "  5  ++DynArray\n"
+    "  6  DynArray++\n"
+    "  7  --DynArray\n"
+    "  8  DynArray--\n"
+    "  0  Back\n"
+    "Choice: ";
+
+std::string print(const std::string& body, int entries) {
+    return "DynArray = [" + body + "], " + std::to_string(entries) + " elements, " +
+           (entries > 0 ? "not " : "") + "empty\n\n";
+}
+
+// Entering the page or a sub-menu, and leaving a sub-menu: the array is
+// printed, then the menu shown next.
+Step framed(const std::string& input, const std::string& body, int entries, const std::string& menu) {
+    return {input, "\n\n\n" + print(body, entries) + menu};
+}
+
+// An item with its prompts (if any), its report and the print of the array.
+Step item(const std::string& input, const std::vector<std::string>& prompts, const std::string& report,
+          const std::string& body, int entries, const std::string& menu) {
+    std::string output;
+    for (const std::string& prompt : prompts)
+        output += "\n\n" + prompt;
+    return {input, output + "\n" + report + "\n\n" + print(body, entries) + menu};
+}
+
+// The copy and assignment items print their result, then the page's array.
+Step twoPrints(const std::string& input, const std::string& label, const std::string& body, int entries) {
+    return {input, "\n" + label + " returned " + print(body, entries) + print(body, entries) + pageMenu};
+}
+
+const std::string prepend = "Enter 1 or more ints to prepend: ";
+const std::string append = "Enter 1 or more ints to append: ";
+const std::string prependTo = "Enter the number of the object to which to prepend: ";
+const std::string appendTo = "Enter the number of the object to which to append: ";
+const std::string newToPrepend = "Enter 1 or more ints for the new DynArray to prepend: ";
+const std::string newToAppend = "Enter 1 or more ints for the new DynArray to append: ";
+const std::string search = "Enter the number of the object to search: ";
+const std::string toRemove = "Enter the number of the object to remove: ";
+const std::string notANumber = "not a number: input ignored\n";
+
+// Each print of an array whose cursor stands on nothing raises an empty
+// array's cursor index by one: after the page's and the sub-menu's entry
+// prints it is 2, so the third appended element becomes current.
+TEST(DynArrayPage, PrintsMoveTheCursorOfAnEmptyArray) {
+    expectSession({
+        {"", mainMenu},
+        framed(enterPage(), "", 0, pageMenu),
+        framed("5\n", "", 0, insertionMenu),
+        item("4\n5 6 7\n", {append}, "append (...) completed", "5,6,=>7", 3, insertionMenu),
+        item("2\n9\n8\n", {prependTo, prepend}, "prepend (..., const T& where) completed", "5,6,=>7,8", 4, insertionMenu),
+        item("5\n9\n1 2\n", {appendTo, append}, "append (..., const T& where) completed", "5,6,=>7,8,1,2", 6, insertionMenu),
+        framed("0\n", "5,6,=>7,8,1,2", 6, pageMenu),
+        {"0\n", mainMenu},
+        // Entered again: a new, empty array.
+        framed(enterPage(), "", 0, pageMenu),
+        framed("5\n", "", 0, insertionMenu),
+        item("4\n5\n", {append}, "append (...) completed", "5", 1, insertionMenu),
+        framed("0\n", "5", 1, pageMenu),
+        {"0\n", mainMenu},
+        {"0\n", ""},
+    });
+}
+
+TEST(DynArrayPage, RelativeAndNewArrayInsertions) {
+    expectSession({
+        {"", mainMenu},
+        framed(enterPage(), "", 0, pageMenu),
+        framed("5\n", "", 0, insertionMenu),
+        item("4\n1 2 3\n", {append}, "append (...) completed", "1,2,=>3", 3, insertionMenu),
+        // Both values go before the object 2, in the order typed.
+        item("2\n2\n7 8\n", {prependTo, prepend}, "prepend (..., const T& where) completed", "1,7,8,2,=>3", 5, insertionMenu),
+        item("5\n1\n9\n", {appendTo, append}, "append (..., const T& where) completed", "1,9,7,8,2,=>3", 6, insertionMenu),
+        item("3\n4 5\n", {newToPrepend}, "prepend (const DynArray<T>&) completed", "4,5,1,9,7,8,2,=>3", 8, insertionMenu),
+        item("6\n6\n", {newToAppend}, "append (const DynArray<T>&) completed", "4,5,1,9,7,8,2,=>3,6", 9, insertionMenu),
+        item("1\n0 -1\n", {prepend}, "prepend (...) completed", "-1,0,4,5,1,9,7,8,2,=>3,6", 11, insertionMenu),
+        // The number and the values may share one line.
+        item("5\n6 10\n", {appendTo, append}, "append (..., const T& where) completed", "-1,0,4,5,1,9,7,8,2,=>3,6,10", 12, insertionMenu),
+        framed("0\n", "-1,0,4,5,1,9,7,8,2,=>3,6,10", 12, pageMenu),
+        {"0\n", mainMenu},
+        {"0\n", ""},
+    });
+}
+
+// Stores, copies, assigns, removes and leaves: run in the sanitizer build,
+// a leaked or twice deleted element fails it.
+TEST(DynArrayPage, CopyAssignFindRemoveAndLeave) {
+    expectSession({
+        {"", mainMenu},
+        framed(enterPage(), "", 0, pageMenu),
+        framed("5\n", "", 0, insertionMenu),
+        item("4\n1 2 3 4\n", {append}, "append (...) completed", "1,2,=>3,4", 4, insertionMenu),
+        framed("0\n", "1,2,=>3,4", 4, pageMenu),
+        twoPrints("1\n", "DynArray (const DynArray&)", "1,2,=>3,4", 4),
+        twoPrints("2\n", "operator = (const DynArray&)", "1,2,=>3,4", 4),
+        item("3\n2\n", {search}, "find () returned 2", "1,=>2,3,4", 4, pageMenu),
+        item("3\n9\n", {search}, "find () returned NULL", "1,=>2,3,4", 4, pageMenu),
+        item("4\n", {}, "operator () returned 2", "1,=>2,3,4", 4, pageMenu),
+        framed("6\n", "1,=>2,3,4", 4, removeMenu),
+        item("1\n", {}, "removeFirst () returned 1", "=>2,3,4", 3, removeMenu),
+        item("2\n", {}, "removeLast () returned 4", "=>2,3", 2, removeMenu),
+        item("3\n2\n", {toRemove}, "remove (...) returned 2", "3", 1, removeMenu),
+        item("3\n9\n", {toRemove}, "remove (...) returned NULL", "3", 1, removeMenu),
+        item("4\n", {}, "removeAll () completed", "", 0, removeMenu),
+        item("1\n", {}, "removeFirst () returned NULL", "", 0, removeMenu),
+        item("2\n", {}, "removeLast () returned NULL", "", 0, removeMenu),
+        framed("0\n", "", 0, pageMenu),
+        framed("5\n", "", 0, insertionMenu),
+        item("4\n5\n", {append}, "append (...) completed", "5", 1, insertionMenu),
+        framed("0\n", "5", 1, pageMenu),
+        twoPrints("2\n", "operator = (const DynArray&)", "5", 1),
+        {"0\n", mainMenu},
+        {"0\n", ""},
+    });
+}
+
+TEST(DynArrayPage, CursorOperations) {
+    expectSession({
+        {"", mainMenu},
+        framed(enterPage(), "", 0, pageMenu),
+        item("4\n", {}, "operator () returned NULL", "", 0, pageMenu),
+        framed("7\n", "", 0, cursorMenu),
+        item("8\n", {}, "DynArray-- returned NULL", "", 0, cursorMenu),
+        item("3\n", {}, "Next () returned NULL", "", 0, cursorMenu),
+        framed("0\n", "", 0, pageMenu),
+        framed("5\n", "", 0, insertionMenu),
+        item("4\n1 2 3\n", {append}, "append (...) completed", "1,2,3", 3, insertionMenu),
+        framed("0\n", "1,2,3", 3, pageMenu),
+        framed("7\n", "1,2,3", 3, cursorMenu),
+        item("1\n", {}, "First () returned 1", "=>1,2,3", 3, cursorMenu),
+        // Back from the first element: off the array, and Prev stays off.
+        item("4\n", {}, "Prev () returned NULL", "1,2,3", 3, cursorMenu),
+        item("4\n", {}, "Prev () returned NULL", "1,2,3", 3, cursorMenu),
+        item("2\n", {}, "Last () returned 3", "1,2,=>3", 3, cursorMenu),
+        item("3\n", {}, "Next () returned NULL", "1,2,3", 3, cursorMenu),
+        item("5\n", {}, "++DynArray returned NULL", "1,2,3", 3, cursorMenu),
+        item("8\n", {}, "DynArray-- returned NULL", "1,2,3", 3, cursorMenu),
+        item("1\n", {}, "First () returned 1", "=>1,2,3", 3, cursorMenu),
+        item("6\n", {}, "DynArray++ returned 1", "1,=>2,3", 3, cursorMenu),
+        item("7\n", {}, "--DynArray returned 1", "=>1,2,3", 3, cursorMenu),
+        item("8\n", {}, "DynArray-- returned 1", "1,2,3", 3, cursorMenu),
+        item("2\n", {}, "Last () returned 3", "1,2,=>3", 3, cursorMenu),
+        item("8\n", {}, "DynArray-- returned 3", "1,=>2,3", 3, cursorMenu),
+        item("5\n", {}, "++DynArray returned 3", "1,2,=>3", 3, cursorMenu),
+        item("6\n", {}, "DynArray++ returned 3", "1,2,3", 3, cursorMenu),
+        framed("0\n", "1,2,3", 3, pageMenu),
+        item("4\n", {}, "operator () returned NULL", "1,2,3", 3, pageMenu),
+        {"0\n", mainMenu},
+        {"0\n", ""},
+    });
+}
+
+TEST(DynArrayPage, InputThatIsNotANumber) {
+    expectSession({
+        {"", mainMenu},
+        framed(enterPage(), "", 0, pageMenu),
+        {"3\nabc\n", "\n\n" + search + notANumber + pageMenu},
+        framed("5\n", "", 0, insertionMenu),
+        // The values before the bad one stay stored.
+        {"4\n5 x 6\n", "\n\n" + append + notANumber + "\nappend (...) completed\n\n" + print("5", 1) + insertionMenu},
+        // With the cursor on nothing, the look-up leaves it on the object 5.
+        {"2\n5\n7 y\n", "\n\n" + prependTo + "\n\n" + prepend + notANumber +
+                            "\nprepend (..., const T& where) completed\n\n" + print("7,=>5", 2) + insertionMenu},
+        {"2\nz\n", "\n\n" + prependTo + notANumber + insertionMenu},
+        {"6\n?\n", "\n\n" + newToAppend + notANumber + insertionMenu},
+        framed("0\n", "7,=>5", 2, pageMenu),
+        {"0\n", mainMenu},
+        {"0\n", ""},
+    });
+}
+
+TEST(DynArrayPage, EndOfInputAtAPromptStoresNothing) {
+    struct Case {
+        const char* name;
+        std::string input;  // after entering the insertion sub-menu
+        std::string prompts;
+    };
+    const std::vector<Case> cases = {
+        {"prepend", "1\n", "\n\n" + prepend},
+        {"number of the object", "5\n", "\n\n" + appendTo},
+        {"new DynArray", "3\n", "\n\n" + newToPrepend},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        expectSession({
+            {"", mainMenu},
+            framed(enterPage(), "", 0, pageMenu),
+            framed("5\n", "", 0, insertionMenu),
+            {c.input, c.prompts + insertionMenu + "\n"},
+            {"", "\n\n\n" + print("", 0) + pageMenu + "\n"},
+            {"", mainMenu},
+            {"", "\n"},
+        });
+    }
+}
+
+}  // namespace

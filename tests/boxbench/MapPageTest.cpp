@@ -1,0 +1,228 @@
+#include "Session.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using testing_support::runSession;
+
+namespace {
+
+// One step of a session: what is typed, and everything the console writes in
+// answer up to the next "Choice: ". mainMenu stands for a drawing of the main
+// menu, whose other items are not this page's business.
+struct Step {
+    std::string input;
+    std::string output;
+};
+const std::string mainMenu = "<main menu>";
+
+// The main menu's drawing and the number of its "Map" item.
+struct MainMenu {
+    std::string drawing;
+    std::string number;
+};
+
+const MainMenu& mainMenuOf() {
+    static const MainMenu menu = [] {
+        const std::string output = runSession(BOXBENCH, "0\n").output;
+        MainMenu found{output.substr(0, output.find("Choice: ") + 8), ""};
+        const std::size_t label = found.drawing.find("  Map\n");
+        if (label != std::string::npos) {
+            const std::size_t start = found.drawing.rfind("\n  ", label - 1) + 3;
+            found.number = found.drawing.substr(start, label - start);
+        }
+        return found;
+    }();
+    return menu;
+}
+
+std::string enterPage() { return mainMenuOf().number + "\n"; }
+
+void expectSession(const std::vector<Step>& steps) {
+    ASSERT_FALSE(mainMenuOf().number.empty()) << mainMenuOf().drawing;
+    std::string input, expected;
+    for (const Step& step : steps) {
+        input += step.input;
+        expected += step.output == mainMenu ? mainMenuOf().drawing : step.output;
+    }
+    const auto session = runSession(BOXBENCH, input);
+    EXPECT_EQ(session.exitCode, 0);
+    EXPECT_EQ(session.output, expected);
+}
+
+const std::string pageMenu =
+    "Testing Map\n"
+    "  1  Map (const Map&)\n"
+    "  2  operator = (const Map&)\n"
+    "  3  insert (...)\n"
+    "  4  find (...)\n"
+    "  5  findKey (...)\n"
+    "  6  operator ()\n"
+    "  7  remove operations\n"
+    "  8  Cursor operations\n"
+    "  0  Back\n"
+    "Choice: ";
+
+const std::string removeMenu =
+    "Testing Map remove operations\n"
+    "  1  removeFirst ()\n"
+    "  2  removeLast ()\n"
+    "  3  remove (...)\n"
+    "  4  removeByVal (...)\n"
+    "  5  removeAll ()\n"
+    "  0  Back\n"
+    "Choice: ";
+
+const std::string cursorMenu =
+    "Testing Map Cursor operations\n"
+    "  1  First ()\n"
+    "  2  Last ()\n"
+    "  3  Next ()\n"
+    "  4  Prev ()\n"
+    "  5  ++Map\n"
+    "  6  Map++\n"
+    "  7  --Map\n"
+    "  8  Map--\n"
+    "  0  Back\n"
+    "Choice: ";
+
+std::string print(const std::string& body, int entries) {
+    return "Map = [" + body + "], " + std::to_string(entries) + " elements, " +
+           (entries > 0 ? "not " : "") + "empty\n\n";
+}
+
+// Entering the page or a sub-menu, and leaving a sub-menu: the map is
+// printed, then the menu shown next.
+Step framed(const std::string& input, const std::string& body, int entries, const std::string& menu) {
+    return {input, "\n\n\n" + print(body, entries) + menu};
+}
+
+// An item with its prompt (if any), its report and the print of the map.
+Step item(const std::string& input, const std::string& prompt, const std::string& report,
+          const std::string& body, int entries, const std::string& menu) {
+    return {input, (prompt.empty() ? "" : "\n\n" + prompt) + "\n" + report + "\n\n" + print(body, entries) + menu};
+}
+
+// The copy and assignment items print their result, then the page's map.
+Step twoPrints(const std::string& input, const std::string& label, const std::string& body, int entries) {
+    return {input, "\n" + label + " returned " + print(body, entries) + print(body, entries) + pageMenu};
+}
+
+const std::string insertPairs = "Enter 1 or more pair of ints to insert: ";
+const std::string keyToSearch = "Enter the key of the pair to search: ";
+const std::string valueToSearch = "Enter the value of the pair to search: ";
+const std::string keyToRemove = "Enter the key of the pair to remove: ";
+const std::string valueToRemove = "Enter the value of the pair to remove: ";
+const std::string notANumber = "not a number: input ignored\n";
+
+// Stores, copies, assigns, removes and leaves: run in the sanitizer build,
+// a leaked or twice deleted key or value fails it.
+TEST(MapPage, InsertSearchCopyAssignRemoveAndLeave) {
+    const std::string three = "(1/10),(2/20),(3/30)";
+    expectSession({
+        {"", mainMenu},
+        framed(enterPage(), "", 0, pageMenu),
+        // The entry print raised the cursor index to 1: the second pair is current.
+        item("3\n1 10 2 20 3 30\n", insertPairs, "insert (...) completed", "(1/10),=>(2/20),(3/30)", 3, pageMenu),
+        framed("8\n", "(1/10),=>(2/20),(3/30)", 3, cursorMenu),
+        item("1\n", "", "First () returned 1", "=>(1/10),(2/20),(3/30)", 3, cursorMenu),
+        framed("0\n", "=>(1/10),(2/20),(3/30)", 3, pageMenu),
+        item("6\n", "", "operator () returned 10", "=>(1/10),(2/20),(3/30)", 3, pageMenu),
+        item("4\n7\n", keyToSearch, "find () returned NULL", three, 3, pageMenu),
+        item("4\n3\n", keyToSearch, "find () returned 30", "(1/10),(2/20),=>(3/30)", 3, pageMenu),
+        item("5\n20\n", valueToSearch, "findKey () returned 2", "(1/10),=>(2/20),(3/30)", 3, pageMenu),
+        item("5\n99\n", valueToSearch, "findKey () returned NULL", three, 3, pageMenu),
+        twoPrints("1\n", "Map (const Map&)", three, 3),
+        twoPrints("2\n", "operator = (const Map&)", three, 3),
+        framed("7\n", three, 3, removeMenu),
+        item("1\n", "", "removeFirst () returned 10", "(2/20),(3/30)", 2, removeMenu),
+        item("4\n30\n", valueToRemove, "removeByVal () returned 3", "(2/20)", 1, removeMenu),
+        item("3\n2\n", keyToRemove, "remove () returned 20", "", 0, removeMenu),
+        item("3\n2\n", keyToRemove, "remove () returned NULL", "", 0, removeMenu),
+        item("4\n20\n", valueToRemove, "removeByVal () returned NULL", "", 0, removeMenu),
+        item("2\n", "", "removeLast () returned NULL", "", 0, removeMenu),
+        item("1\n", "", "removeFirst () returned NULL", "", 0, removeMenu),
+        framed("0\n", "", 0, pageMenu),
+        item("3\n4 40\n", insertPairs, "insert (...) completed", "(4/40)", 1, pageMenu),
+        twoPrints("2\n", "operator = (const Map&)", "(4/40)", 1),
+        {"0\n", mainMenu},
+        // Entered again: a new, empty map.
+        framed(enterPage(), "", 0, pageMenu),
+        {"0\n", mainMenu},
+        {"0\n", ""},
+    });
+}
+
+TEST(MapPage, CursorOperationsYieldKeys) {
+    const std::string two = "(5/50),(6/60)";
+    expectSession({
+        {"", mainMenu},
+        framed(enterPage(), "", 0, pageMenu),
+        framed("8\n", "", 0, cursorMenu),
+        item("8\n", "", "Map-- returned NULL", "", 0, cursorMenu),
+        item("3\n", "", "Next () returned NULL", "", 0, cursorMenu),
+        framed("0\n", "", 0, pageMenu),
+        item("3\n5 50 6 60\n", insertPairs, "insert (...) completed", two, 2, pageMenu),
+        framed("8\n", two, 2, cursorMenu),
+        item("8\n", "", "Map-- returned NULL", two, 2, cursorMenu),
+        item("1\n", "", "First () returned 5", "=>(5/50),(6/60)", 2, cursorMenu),
+        item("6\n", "", "Map++ returned 5", "(5/50),=>(6/60)", 2, cursorMenu),
+        item("5\n", "", "++Map returned NULL", two, 2, cursorMenu),
+        item("2\n", "", "Last () returned 6", "(5/50),=>(6/60)", 2, cursorMenu),
+        item("7\n", "", "--Map returned 5", "=>(5/50),(6/60)", 2, cursorMenu),
+        item("4\n", "", "Prev () returned NULL", two, 2, cursorMenu),
+        item("8\n", "", "Map-- returned NULL", two, 2, cursorMenu),
+        item("1\n", "", "First () returned 5", "=>(5/50),(6/60)", 2, cursorMenu),
+        item("8\n", "", "Map-- returned 5", two, 2, cursorMenu),
+        item("2\n", "", "Last () returned 6", "(5/50),=>(6/60)", 2, cursorMenu),
+        item("8\n", "", "Map-- returned 6", "=>(5/50),(6/60)", 2, cursorMenu),
+        item("3\n", "", "Next () returned 6", "(5/50),=>(6/60)", 2, cursorMenu),
+        framed("0\n", "(5/50),=>(6/60)", 2, pageMenu),
+        framed("7\n", "(5/50),=>(6/60)", 2, removeMenu),
+        item("2\n", "", "removeLast () returned 60", "(5/50)", 1, removeMenu),
+        item("5\n", "", "removeAll () completed", "", 0, removeMenu),
+        framed("0\n", "", 0, pageMenu),
+        item("6\n", "", "operator () returned NULL", "", 0, pageMenu),
+        {"0\n", mainMenu},
+        {"0\n", ""},
+    });
+}
+
+TEST(MapPage, InputThatIsNotANumberAndEndOfInput) {
+    expectSession({
+        {"", mainMenu},
+        framed(enterPage(), "", 0, pageMenu),
+        // A key without a value stores nothing.
+        {"3\n1 x\n", "\n\n" + insertPairs + notANumber + pageMenu},
+        // The pairs before the bad one stay stored.
+        {"3\n1 10 2 y\n", "\n\n" + insertPairs + notANumber + "\ninsert (...) completed\n\n" + print("(1/10)", 1) + pageMenu},
+        {"4\nq\n", "\n\n" + keyToSearch + notANumber + pageMenu},
+        {"5\n?\n", "\n\n" + valueToSearch + notANumber + pageMenu},
+        framed("7\n", "(1/10)", 1, removeMenu),
+        {"3\nk\n", "\n\n" + keyToRemove + notANumber + removeMenu},
+        {"4\n-\n", "\n\n" + valueToRemove + notANumber + removeMenu},
+        framed("0\n", "(1/10)", 1, pageMenu),
+        // The last line has no line end; the input then ends.
+        item("3\n2 20", insertPairs, "insert (...) completed", "(1/10),=>(2/20)", 2, pageMenu),
+        {"", "\n"},
+        {"", mainMenu},
+        {"", "\n"},
+    });
+}
+
+TEST(MapPage, EndOfInputAtThePromptStoresNothing) {
+    for (const char* input : {"3\n", "3\n7"}) {
+        SCOPED_TRACE(input);
+        expectSession({
+            {"", mainMenu},
+            framed(enterPage(), "", 0, pageMenu),
+            {input, "\n\n" + insertPairs + pageMenu + "\n"},
+            {"", mainMenu},
+            {"", "\n"},
+        });
+    }
+}
+
+}  // namespace
