@@ -51,20 +51,6 @@ int* lookUp(int number) {
     return element;
 }
 
-// Reads the number of an object, nothing behind it. Passes the stored object
-// with that value to use, or else the local int holding the number: the
-// array never holds that one, so it counts as absent.
-template <typename Use>
-bool withNumberedObject(const char* prompt, Use use) {
-    writePrompt(prompt);
-    int number;
-    if (!readNumber(number))
-        return false;
-    int* found = lookUp(number);
-    use(found ? *found : number);
-    return true;
-}
-
 void copyDynArray() { copyItem("DynArray (const DynArray&)", theDynArray, showDynArray); }
 
 void assignDynArray() {
@@ -73,7 +59,7 @@ void assignDynArray() {
 }
 
 void findItem() {
-    withNumberedObject("Enter the number of the object to search: ", [](const int& object) {
+    lookUpNumber("Enter the number of the object to search: ", lookUp, [](const int& object) {
         reportElement("find () returned ", theDynArray->find(object));
         showPage();
     });
@@ -94,17 +80,15 @@ void insertValues(const char* prompt, const char* report, Insert insert) {
     showPage();
 }
 
-// The values are read only while the number's line has input left, so they
-// come from the line typed after the second prompt.
+// A number that no element has leaves where the page's local int, which the
+// array never holds: both relative insertions then append.
 template <typename Insert>
 void insertRelative(const char* numberPrompt, const char* valuesPrompt, const char* report,
                     Insert insert) {
-    withNumberedObject(numberPrompt, [&](const int& where) {
-        writePrompt(valuesPrompt);
-        readMoreValues([&](int* element) { insert(*element, where); });
-        reportDone(report);
-        showPage();
-    });
+    if (!readRelativeValues(numberPrompt, valuesPrompt, lookUp, insert))
+        return;
+    reportDone(report);
+    showPage();
 }
 
 // The new DynArray shares its elements with the page's array and deletes none.
@@ -175,7 +159,7 @@ void removeLast() {
 }
 
 void removeItem() {
-    withNumberedObject("Enter the number of the object to remove: ", [](const int& object) {
+    lookUpNumber("Enter the number of the object to remove: ", lookUp, [](const int& object) {
         reportRemoved("remove (...) returned ", theDynArray->remove(object));
         showPage();
     });

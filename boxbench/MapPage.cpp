@@ -59,19 +59,6 @@ int* lookUpValue(int number) {
     return value;
 }
 
-// Reads a number, nothing behind it, and passes the stored object that
-// lookUp finds for it, or else the local int holding the number, which the
-// map never holds.
-template <typename Use>
-void withNumberedObject(const char* prompt, int* (*lookUp)(int), Use use) {
-    writePrompt(prompt);
-    int number;
-    if (!readNumber(number))
-        return;
-    int* found = lookUp(number);
-    use(found ? *found : number);
-}
-
 void copyMap() { copyItem("Map (const Map&)", theMap, showMap); }
 
 void assignMap() {
@@ -102,14 +89,14 @@ void insertItem() {
 }
 
 void findItem() {
-    withNumberedObject("Enter the key of the pair to search: ", lookUpKey, [](const int& key) {
+    lookUpNumber("Enter the key of the pair to search: ", lookUpKey, [](const int& key) {
         reportElement("find () returned ", theMap->find(key));
         showPage();
     });
 }
 
 void findKeyItem() {
-    withNumberedObject("Enter the value of the pair to search: ", lookUpValue, [](const int& value) {
+    lookUpNumber("Enter the value of the pair to search: ", lookUpValue, [](const int& value) {
         reportElement("findKey () returned ", theMap->findKey(value));
         showPage();
     });
@@ -135,14 +122,14 @@ void removeLast() {
 }
 
 void removeItem() {
-    withNumberedObject("Enter the key of the pair to remove: ", lookUpKey, [](const int& key) {
+    lookUpNumber("Enter the key of the pair to remove: ", lookUpKey, [](const int& key) {
         reportElement("remove () returned ", theMap->remove(key));
         showPage();
     });
 }
 
 void removeByValItem() {
-    withNumberedObject("Enter the value of the pair to remove: ", lookUpValue, [](const int& value) {
+    lookUpNumber("Enter the value of the pair to remove: ", lookUpValue, [](const int& value) {
         reportElement("removeByVal () returned ", theMap->removeByVal(value));
         showPage();
     });

@@ -271,6 +271,7 @@ TEST(DynArrayPage, EndOfInputAtAPromptStoresNothing) {
     const std::vector<Case> cases = {
         {"prepend", "1\n", "\n\n" + prepend},
         {"number of the object", "5\n", "\n\n" + appendTo},
+        {"values after the number", "2\n4\n", "\n\n" + prependTo + "\n\n" + prepend},
         {"new DynArray", "3\n", "\n\n" + newToPrepend},
     };
     for (const Case& c : cases) {
