@@ -22,6 +22,7 @@
 // Aliasing: assigning an array to itself leaves it as it was; prepending or
 // appending an array to itself doubles it in order ([a,b] becomes [a,b,a,b]).
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -215,11 +216,9 @@ private:
         return fresh;
     }
 
+    // The lowest index holding address, or count.
     unsigned indexOf(const T* address) const {
-        unsigned i = 0;
-        while (i < count && items[i] != address)
-            ++i;
-        return i;
+        return static_cast<unsigned>(std::find(items, items + count, address) - items);
     }
 
     void grow(unsigned newCapacity) {

@@ -108,20 +108,18 @@ public:
     }
 
 private:
-    // Walks both cursors from the first pair to the first whose entry in
-    // searched holds sought. True with the cursor on that pair; false with
-    // the cursor off the pairs (index = count), or unchanged on an empty map.
+    // The walk of both cursors from the first pair to the first whose entry
+    // in searched holds sought, done on a local index: true with the cursor
+    // on that pair; false with the cursor off the pairs (index = count), or,
+    // on an empty map, where it was (First () does not move it there).
     template <class E>
     bool search(DynArray<E>& searched, const E* sought) {
-        keys.First();
-        values.First();
-        while (keys.cursor < keys.count) {
-            if (searched.items[searched.cursor] == sought)
-                return true;
-            keys++;
-            values++;
-        }
-        return false;
+        if (keys.count == 0)
+            return false;
+        unsigned i = searched.indexOf(sought);
+        keys.cursor = i;
+        values.cursor = i;
+        return i < keys.count;
     }
 
     template <class E>
