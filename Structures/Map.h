@@ -54,11 +54,11 @@ public:
     }
 
     V* find(const K& key) {
-        return search(keys, &key) ? values() : nullptr;
+        return locate(keys.indexOf(&key)) ? values() : nullptr;
     }
 
     K* findKey(const V& value) {
-        return search(values, &value) ? keys() : nullptr;
+        return locate(values.indexOf(&value)) ? keys() : nullptr;
     }
 
     V* operator()() const { return values(); }
@@ -87,7 +87,7 @@ public:
     }
 
     V* remove(const K& key) {
-        if (!search(keys, &key))
+        if (!locate(keys.indexOf(&key)))
             return nullptr;
         unsigned i = keys.cursor;
         keys.removeAt(i);
@@ -95,7 +95,7 @@ public:
     }
 
     K* removeByVal(const V& value) {
-        if (!search(values, &value))
+        if (!locate(values.indexOf(&value)))
             return nullptr;
         unsigned i = values.cursor;
         values.removeAt(i);
@@ -108,15 +108,14 @@ public:
     }
 
 private:
-    // The walk of both cursors from the first pair to the first whose entry
-    // in searched holds sought, done on a local index: true with the cursor
-    // on that pair; false with the cursor off the pairs (index = count), or,
-    // on an empty map, where it was (First () does not move it there).
-    template <class E>
-    bool search(DynArray<E>& searched, const E* sought) {
+    // Ends the search for the first pair whose entry holds the address
+    // sought, found at index i (= count when none does), as the walk of both
+    // cursors from the first pair would: true with the cursor on that pair;
+    // false with the cursor off the pairs (index = count), or, on an empty
+    // map, where it was (First () does not move it there).
+    bool locate(unsigned i) {
         if (keys.count == 0)
             return false;
-        unsigned i = searched.indexOf(sought);
         keys.cursor = i;
         values.cursor = i;
         return i < keys.count;
