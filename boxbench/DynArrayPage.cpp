@@ -80,7 +80,7 @@ void insertValues(const char* prompt, const char* report, Insert insert) {
     showPage();
 }
 
-// A number that no element has leaves where the page's local int, which the
+// For a number that no element has, where is the page's local int, which the
 // array never holds: both relative insertions then append.
 template <typename Insert>
 void insertRelative(const char* numberPrompt, const char* valuesPrompt, const char* report,
