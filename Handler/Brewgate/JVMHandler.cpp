@@ -1,0 +1,464 @@
+#include "JVMHandler.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <vector>
+
+#include "Brewlog.h"
+#include "TraceLine.h"
+#include "fundak.h"
+
+int JVMHandler::isStarted = JVMHandler::NO;
+int JVMHandler::isRunning = JVMHandler::NO;
+int JVMHandler::handlerCount = 0;
+int JVMHandler::JavaVersion = JNI_VERSION_1_4;
+std::string JVMHandler::javaClassPath = "-Djava.class.path=.";
+std::string JVMHandler::nativeLibraryPath;
+int JVMHandler::verbose = JVMHandler::NO;
+void* JVMHandler::vfprtHook = nullptr;
+void* JVMHandler::exitHook = nullptr;
+void* JVMHandler::abortHook = nullptr;
+int JVMHandler::printLnRegistered = JVMHandler::NO;
+int JVMHandler::atInitSetJavaOutToC = JVMHandler::NO;
+int JVMHandler::atInitSetJavaErrToC = JVMHandler::NO;
+JavaVM* JVMHandler::jvm = nullptr;
+
+namespace {
+
+const char* const nativeOutputStreamClass = "de/ormelo/brewgate/NativeOutputStream";
+const char* const setStdOutToNativeClass = "de/ormelo/brewgate/SetStdOutToNative";
+const char* const classPathPrefix = "-Djava.class.path=";
+const char* const libraryPathPrefix = "-Djava.library.path=";
+
+// The shared diagnostics, written with the line number of the caller.
+#define TRACE_AT(function, line, ...) ::brewgate::traceLine(__FILE__, function, line, __VA_ARGS__)
+
+// The refusal of every configuration operation once the VM is starting.
+// resetClasspath's first line lacks the trailing blank of all the others.
+bool refused(const char* function, int line, bool withBlank = true) {
+    if (JVMHandler::isStarted == JVMHandler::NO)
+        return false;
+    TRACE_AT(function, line,
+             withBlank ? "Es koennen keine Startvariablen geaendert werden, "
+                       : "Es koennen keine Startvariablen geaendert werden,");
+    TRACE_AT(function, line, "da die Java VM schon gestartet wurde!");
+    return true;
+}
+
+template <typename Change>
+int configure(const char* function, int line, Change change) {
+    if (refused(function, line))
+        return 0;
+    change();
+    return 1;
+}
+
+// What GetEnv's failures mean, as the constructor and setJavaStream report them.
+void traceEnvFailure(const char* function, int line, jint result) {
+    if (result == JNI_EVERSION)
+        TRACE_AT(function, line, " Java Version Error!");
+    else if (result == JNI_EDETACHED)
+        TRACE_AT(function, line, " Object (Thread) is not attached to Java VM!");
+}
+
+// The redirection failure lines that tell the host the VM side is not ready.
+void traceNotReady(int line) {
+    const char* function = "JVMHandler::callJavaSetStream";
+    TRACE_AT(function, line, "...FEHLER!");
+    TRACE_AT(function, line, "JVMHandler::callJavaSetOutToC:\tDie Java Virtual Machine ist noch nicht gestartet!");
+    TRACE_AT(function, line,
+             "JVMHandler::callJavaSetOutToC:\tOder die Registrierung der C-Funktionen fuer dises "
+             "Feature ist Fehlgeschlagen!");
+}
+
+// adjustOptionText works in place on a writable copy; its result may be that
+// copy or a text of its own, which is not ours to free.
+std::string adjusted(const std::string& optionText) {
+    std::string buffer = optionText;
+    const char* result = adjustOptionText(buffer.data());
+    return result != nullptr ? std::string(result) : optionText;
+}
+
+struct Option {
+    std::string text;
+    void* extraInfo;
+};
+
+// The -verbose options in the order gc, class, jni; each code found is taken
+// out of verbose. The codes are read greedily, except that CLASS + JNI (5)
+// would read as GC with a rest of 1, so that sum is recognised as such.
+void appendVerboseOptions(std::vector<Option>& options, int& verbose) {
+    if (verbose == JVMHandler::NO)
+        return;
+    if (verbose == JVMHandler::YES) {
+        options.push_back({"-verbose:gc", nullptr});
+        options.push_back({"-verbose:jni", nullptr});
+        options.push_back({"-verbose:class", nullptr});
+        return;
+    }
+    if (verbose >= JVMHandler::GC && verbose != JVMHandler::CLASS + JVMHandler::JNI) {
+        options.push_back({"-verbose:gc", nullptr});
+        verbose -= JVMHandler::GC;
+    }
+    if (verbose >= JVMHandler::CLASS) {
+        options.push_back({"-verbose:class", nullptr});
+        verbose -= JVMHandler::CLASS;
+    }
+    if (verbose >= JVMHandler::JNI) {
+        options.push_back({"-verbose:jni", nullptr});
+        verbose -= JVMHandler::JNI;
+    }
+}
+
+void* brewlogPrintHook() { return reinterpret_cast<void*>(&Brewlog::jvm_vfprint); }
+
+void registerPrintLn(JNIEnv* env, int& status) {
+    jclass outputClass = env->FindClass(nativeOutputStreamClass);
+    if (outputClass == nullptr) {
+        TRACE_LINE("JVMHandler::startJVM", "JVMHandler::startJVM:\tCan't find Java-Class <",
+                   nativeOutputStreamClass, ">");
+        status = 1;
+        return;
+    }
+    TRACE_LINE("JVMHandler::startJVM", "Methode cPrintLn der Klasse NativeOutputStream wird registriert...");
+    JNINativeMethod printLn{const_cast<char*>("cPrintLn"), const_cast<char*>("(Ljava/lang/String;)I"),
+                            reinterpret_cast<void*>(&Java_NativeOutputStream_cPrintLn)};
+    if (env->RegisterNatives(outputClass, &printLn, 1) == 0) {
+        JVMHandler::printLnRegistered = JVMHandler::YES;
+        TRACE_LINE("JVMHandler::startJVM", "..fertig.\n");
+    } else {
+        TRACE_LINE("JVMHandler::startJVM", "! Can't register functions to redirect the Java OutputStream !");
+        status = 702;
+    }
+    env->DeleteLocalRef(outputClass);
+}
+
+// Binds the constructing thread to the running VM, attaching it if needed.
+void bindCallingThread(JNIEnv*& env, int& attachedHere) {
+    const char* function = "JVMHandler::JVMHandler";
+    jint result = JVMHandler::jvm->GetEnv(reinterpret_cast<void**>(&env), JVMHandler::JavaVersion);
+    if (result == JNI_OK)
+        TRACE_LINE(function, "Env-Pointer OK. Object is already attached to Java VM.");
+    else
+        traceEnvFailure(function, __LINE__, result);
+    if (result != JNI_OK)
+        env = nullptr;
+    if (env != nullptr)
+        return;
+    attachedHere = JVMHandler::YES;
+    TRACE_LINE(function, "Object is now attached as Thread.");
+    if (JVMHandler::jvm->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr) < 0) {
+        TRACE_LINE(function, "Thread : attach failed");
+        std::exit(1);
+    }
+    TRACE_LINE(function, "Object is already attached to Java VM.");
+}
+
+// Before the VM runs a request is only recorded; start-up carries out the
+// 'C' requests. A 'J' request withdraws an earlier 'C' one for its stream;
+// letters outside the table record nothing.
+void recordDeferred(char stream, char target) {
+    int* flag = nullptr;
+    switch (std::toupper(static_cast<unsigned char>(stream))) {
+    case 'O': flag = &JVMHandler::atInitSetJavaOutToC; break;
+    case 'E': flag = &JVMHandler::atInitSetJavaErrToC; break;
+    default: return;
+    }
+    switch (std::toupper(static_cast<unsigned char>(target))) {
+    case 'C': *flag = JVMHandler::YES; break;
+    case 'J': *flag = JVMHandler::NO; break;
+    default: break;
+    }
+}
+
+int requestStream(char stream, char target, bool reportEnv) {
+    if (JVMHandler::isRunning != JVMHandler::YES) {
+        recordDeferred(stream, target);
+        return 1;
+    }
+    JNIEnv* env = nullptr;
+    jint result = JVMHandler::jvm->GetEnv(reinterpret_cast<void**>(&env), JVMHandler::JavaVersion);
+    if (result != JNI_OK) {
+        if (reportEnv)
+            traceEnvFailure("JVMHandler::setJavaStream", __LINE__, result);
+        return 0;
+    }
+    int status = 0;
+    JVMHandler::callJavaSetStream(env, status, stream, target);
+    return status == 0 ? 1 : 0;
+}
+
+}  // namespace
+
+JVMHandler::JVMHandler(const char* name)
+    : env(nullptr), ownsVM(NO), attachedHere(NO), handlerName(name != nullptr ? name : "") {
+    int status = 0;
+    if (isRunning == NO && isStarted == NO) {
+        isStarted = YES;
+        ownsVM = YES;
+        startJVM(status);
+        if (status != 0)
+            std::exit(status);
+        isRunning = YES;
+    } else if (isRunning == NO) {
+        TRACE_LINE("JVMHandler::JVMHandler", "Eine neue initialisierung der Java VM kann nicht durchgefuehrt werden!");
+        std::exit(1);
+    } else {
+        bindCallingThread(env, attachedHere);
+    }
+    ++handlerCount;
+}
+
+JVMHandler::~JVMHandler() {
+    --handlerCount;
+    if (ownsVM == YES) {
+        TRACE_LINE("JVMHandler::~JVMHandler", "\nJava VM wird beendet, warte bis alle Java Prozesse beendet sind...");
+        if (jvm->DestroyJavaVM() == 0) {
+            isRunning = NO;
+            handlerName.clear();
+            TRACE_LINE("JVMHandler::~JVMHandler", " ..fertig.");
+        } else {
+            TRACE_LINE("JVMHandler::~JVMHandler", "..FEHLER beim beenden der Java VM!");
+        }
+        int status = 0;
+        Brewlog::closeTmpFile(status);
+        return;
+    }
+    if (attachedHere == YES && jvm->DetachCurrentThread() != 0)
+        TRACE_LINE("JVMHandler::~JVMHandler",
+                   "!! FEHLER Beim Abmelden des Objects hat die Funktion DetachCurrentThread() ein Fehler gemeldet !!");
+    env = nullptr;
+    handlerName.clear();
+}
+
+void JVMHandler::startJVM(int& status) {
+    const char* function = "JVMHandler::startJVM";
+    javaClassPath = adjusted(javaClassPath);
+    TRACE_LINE(function, "Java ClassPath =", javaClassPath);
+
+    std::vector<Option> options{{javaClassPath, nullptr}, {"-Djava.compiler=NONE", nullptr}};
+    appendVerboseOptions(options, verbose);
+    if (!nativeLibraryPath.empty()) {
+        nativeLibraryPath = adjusted(nativeLibraryPath);
+        TRACE_LINE(function, "Java Native Library Path = ", nativeLibraryPath);
+        options.push_back({nativeLibraryPath, nullptr});
+    }
+    if (vfprtHook != nullptr) {
+        if (vfprtHook == brewlogPrintHook()) {
+            int logStatus = 0;
+            Brewlog::openTmpFile(logStatus);
+        }
+        options.push_back({"vfprintf", vfprtHook});
+    }
+    if (exitHook != nullptr)
+        options.push_back({"exit", exitHook});
+    if (abortHook != nullptr)
+        options.push_back({"abort", abortHook});
+
+    std::vector<JavaVMOption> vmOptions(options.size());
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        vmOptions[i].optionString = &options[i].text[0];
+        vmOptions[i].extraInfo = options[i].extraInfo;
+        TRACE_LINE(function, "OptionString[", i, "]:<", options[i].text, ">");
+    }
+    JavaVMInitArgs args{};
+    args.version = JavaVersion;
+    args.nOptions = static_cast<jint>(vmOptions.size());
+    args.options = vmOptions.data();
+    args.ignoreUnrecognized = JNI_FALSE;
+
+    TRACE_LINE(function, "Java Virtual Machine wird gestartet ...");
+    if (JNI_CreateJavaVM(&jvm, reinterpret_cast<void**>(&env), &args) < 0) {
+        status = 1;
+        TRACE_LINE(function, "..Fehler: Can't create Java VM !");
+        return;
+    }
+    TRACE_LINE(function, "..fertig.");
+
+    registerPrintLn(env, status);
+    if (atInitSetJavaOutToC == YES)
+        callJavaSetStream(env, status, 'O', 'C');
+    if (atInitSetJavaErrToC == YES)
+        callJavaSetStream(env, status, 'E', 'C');
+}
+
+int JVMHandler::resetClasspath() {
+    if (refused("JVMHandler::resetClasspath", __LINE__, false))
+        return 0;
+    javaClassPath = std::string(classPathPrefix) + ".\\";
+    return 1;
+}
+
+int JVMHandler::setClasspath(const char* path) {
+    if (refused("JVMHandler::setClasspath", __LINE__) || path == nullptr)
+        return 0;
+    javaClassPath = std::string(classPathPrefix) + path;
+    TRACE_LINE("JVMHandler::setClasspath", "neuer ClathPath ist : ", javaClassPath);
+    return 1;
+}
+
+int JVMHandler::addToClasspath(const char* path) {
+    if (refused("JVMHandler::addToClasspath", __LINE__) || path == nullptr)
+        return 0;
+    javaClassPath += ';';
+    javaClassPath += path;
+    return 1;
+}
+
+int JVMHandler::setNativeLibraryPath(const char* path) {
+    if (refused("JVMHandler::setNativeLibraryPath", __LINE__) || path == nullptr)
+        return 0;
+    nativeLibraryPath = std::string(libraryPathPrefix) + path;
+    return 1;
+}
+
+int JVMHandler::addToNativeLibraryPath(const char* path) {
+    if (refused("JVMHandler::addToNativeLibraryPath", __LINE__) || path == nullptr)
+        return 0;
+    // ";path" alone is no option the VM knows, and start-up would end the
+    // host process over it.
+    if (nativeLibraryPath.empty())
+        nativeLibraryPath = libraryPathPrefix;
+    else
+        nativeLibraryPath += ';';
+    nativeLibraryPath += path;
+    return 1;
+}
+
+int JVMHandler::setVerboseAll() {
+    return configure("JVMHandler::setVerboseAll", __LINE__, [] { verbose = YES; });
+}
+
+int JVMHandler::setVerboseNone() {
+    return configure("JVMHandler::setVerboseNone", __LINE__, [] { verbose = NO; });
+}
+
+int JVMHandler::setVerboseGC() {
+    return configure("JVMHandler::setVerboseGC", __LINE__, [] { verbose = GC; });
+}
+
+int JVMHandler::setVerboseClass() {
+    return configure("JVMHandler::setVerboseClass", __LINE__, [] { verbose = CLASS; });
+}
+
+int JVMHandler::setVerboseJNI() {
+    return configure("JVMHandler::setVerboseJNI", __LINE__, [] { verbose = JNI; });
+}
+
+int JVMHandler::addVerboseGC() {
+    return configure("JVMHandler::addVerboseGC", __LINE__, [] { verbose += GC; });
+}
+
+int JVMHandler::addVerboseClass() {
+    return configure("JVMHandler::addVerboseClass", __LINE__, [] { verbose += CLASS; });
+}
+
+int JVMHandler::addVerboseJNI() {
+    return configure("JVMHandler::addVerboseJNI", __LINE__, [] { verbose += JNI; });
+}
+
+int JVMHandler::setVfprintHook() {
+    vfprtHook = brewlogPrintHook();
+    return 1;
+}
+
+int JVMHandler::setExitHook() {
+    exitHook = reinterpret_cast<void*>(&Brewlog::jvm_exit);
+    return 1;
+}
+
+int JVMHandler::setAbortHook() {
+    abortHook = reinterpret_cast<void*>(&Brewlog::jvm_abort);
+    return 1;
+}
+
+int JVMHandler::setVfprintHook(void* fn) {
+    if (fn == nullptr)
+        return 0;
+    vfprtHook = fn;
+    return 1;
+}
+
+int JVMHandler::setExitHook(void* fn) {
+    if (fn == nullptr)
+        return 0;
+    exitHook = fn;
+    return 1;
+}
+
+int JVMHandler::setAbortHook(void* fn) {
+    if (fn == nullptr)
+        return 0;
+    abortHook = fn;
+    return 1;
+}
+
+void JVMHandler::callJavaSetStream(JNIEnv* env, int& status, char stream, char target) {
+    const char* function = "JVMHandler::callJavaSetStream";
+    const char* method = nullptr;
+    char upperTarget = static_cast<char>(std::toupper(static_cast<unsigned char>(target)));
+    switch (std::toupper(static_cast<unsigned char>(stream))) {
+    case 'O':
+        method = upperTarget == 'C' ? "setOutToC" : upperTarget == 'J' ? "setOutToJava" : nullptr;
+        if (method == nullptr)
+            TRACE_LINE(function, " O...FEHLER!");
+        break;
+    case 'E':
+        method = upperTarget == 'C' ? "setErrToC" : upperTarget == 'J' ? "setErrToJava" : nullptr;
+        if (method == nullptr)
+            TRACE_LINE(function, " E...FEHLER!");
+        break;
+    default:
+        TRACE_LINE(function, "Stream...FEHLER!");
+        break;
+    }
+    if (method == nullptr)
+        status = 1;
+    if (status != 0)
+        return;
+
+    TRACE_LINE(function, "Die Consolenausgabe fuer System.out von Java wird umgeleitet...");
+    if (Brewlog::printLnObj == nullptr || printLnRegistered != YES) {
+        traceNotReady(__LINE__);
+        status = 3;
+        return;
+    }
+    // A failed lookup's NoClassDefFoundError or NoSuchMethodError is cleared:
+    // the failure is reported by status, and a pending exception would make
+    // the host's next JNI call undefined.
+    jclass switchClass = env->FindClass(setStdOutToNativeClass);
+    if (switchClass == nullptr) {
+        env->ExceptionClear();
+        TRACE_LINE(function, " ...FEHLER!");
+        TRACE_LINE(function, "JVMHandler::callJavaSetOutToC:\tCan't find Java-Class <", setStdOutToNativeClass, ">");
+        status = 1;
+        return;
+    }
+    jmethodID switchMethod = env->GetStaticMethodID(switchClass, method, "()V");
+    if (switchMethod == nullptr) {
+        env->ExceptionClear();
+        TRACE_LINE(function, "...FEHLER!");
+        TRACE_LINE(function, "JVMHandler::callJavaSetOutToC:\tCan't find static Method <", method,
+                   "> with Signature <()V> in Java-Class <SetStdOutToNative>!");
+        status = 2;
+        env->DeleteLocalRef(switchClass);
+        return;
+    }
+    // An exception thrown by the switch method itself stays pending for the host.
+    env->CallStaticVoidMethod(switchClass, switchMethod);
+    TRACE_LINE(function, "..fertig.");
+    env->DeleteLocalRef(switchClass);
+}
+
+int JVMHandler::setJavaStream(char stream, char target) {
+    if (Brewlog::printLnObj == nullptr)
+        Brewlog::printLnObj = new Brewlog();
+    return requestStream(stream, target, true);
+}
+
+int JVMHandler::setJavaStream(char stream, char target, Brewlog* log) {
+    if (log == nullptr)
+        return 0;
+    Brewlog::printLnObj = log;
+    return requestStream(stream, target, false);
+}

@@ -1,0 +1,126 @@
+#ifndef BREWGATE_JVMHANDLER_H
+#define BREWGATE_JVMHANDLER_H
+
+// JVMHandler: host of the process's one Java VM.
+//
+// The static members hold the start configuration; set them (or call the
+// configuration operations) before the first object is constructed. The
+// first object starts the VM, later objects bind the constructing thread to
+// it (attaching it when needed), and destroying the first object destroys
+// the VM, so that object must be destroyed last. An object belongs to the
+// thread that constructed it. Nothing here takes a lock: the first
+// construction must be complete before other threads use the VM.
+//
+// Fatal start-up failures end the process with exit(): 1 (VM not created,
+// NativeOutputStream missing, construction after the VM has ended, attach
+// failed), 702 (cPrintLn not registered; a parent sees 702 & 0xFF = 190 on
+// Linux) or the status of a failed deferred redirection (1 to 3).
+//
+// Port notes (Linux x86_64, JDK 17):
+// - The option texts keep the ';' list separator and the backslash that the
+//   configuration operations write; fundak's adjustOptionText turns class
+//   path and library path into this platform's form at start-up.
+// - JDK 17 accepts JNI_VERSION_1_4 and every option built here; an option
+//   text it does not know makes JNI_CreateJavaVM fail. "-Djava.compiler=NONE"
+//   makes it run interpreted. Without a "vfprintf" hook its -verbose output
+//   goes straight to standard output.
+// - After System.exit(n) in Java the exit hook runs and the process ends with
+//   code n without returning to the host. DestroyJavaVM waits for Java's
+//   non-daemon threads (native threads attached through an object count as
+//   such until they detach). A process cannot create a second VM after
+//   destroying one.
+
+#include <string>
+
+#include <jni.h>
+
+#include "BrewgateExport.h"
+
+class Brewlog;
+
+class BREWGATE_API JVMHandler {
+public:
+    // The two values of every flag, and the verbosity codes.
+    static constexpr int NO = 0;
+    static constexpr int YES = 1;
+    static constexpr int JNI = 2;
+    static constexpr int CLASS = 3;
+    static constexpr int GC = 4;
+
+    static int isStarted;          // YES from the first start on; never set back
+    static int isRunning;          // YES while the VM exists
+    static int handlerCount;       // live objects; kept for hosts only
+    static int JavaVersion;        // requested at creation and by every GetEnv
+    static std::string javaClassPath;      // whole option text, prefix included
+    static std::string nativeLibraryPath;  // whole option text; empty: no option
+    static int verbose;            // NO, YES or a sum of JNI, CLASS and GC
+    static void* vfprtHook;        // handed to the VM as "vfprintf"; null: no option
+    static void* exitHook;         // "exit"
+    static void* abortHook;        // "abort"
+    static int printLnRegistered;  // YES once cPrintLn is bound at start-up
+    static int atInitSetJavaOutToC;  // deferred redirections, done at start-up
+    static int atInitSetJavaErrToC;
+    static JavaVM* jvm;
+
+    // The constructing thread's interface pointer; null after a destruction
+    // that did not destroy the VM.
+    JNIEnv* env;
+    int ownsVM;        // YES only in the object that started the VM
+    int attachedHere;  // YES: this object attached its thread and detaches it
+    std::string handlerName;
+
+    // Starts the VM or binds the calling thread to it. A null name counts as
+    // an empty one.
+    explicit JVMHandler(const char* name);
+    ~JVMHandler();
+    JVMHandler(const JVMHandler&) = delete;
+    JVMHandler& operator=(const JVMHandler&) = delete;
+
+    // Builds the options and creates the VM; only the constructor calls it.
+    // status is changed only on failure.
+    void startJVM(int& status);
+
+    // Configuration: 1 done, 0 refused once the VM is starting (two trace
+    // lines, nothing changed). A null path is refused silently.
+    static int resetClasspath();
+    static int setClasspath(const char* path);
+    static int addToClasspath(const char* path);
+    static int setNativeLibraryPath(const char* path);
+    // Without a library path set before, this sets one: a bare "; path" is
+    // no option the VM accepts.
+    static int addToNativeLibraryPath(const char* path);
+    static int setVerboseAll();
+    static int setVerboseNone();
+    static int setVerboseGC();
+    static int setVerboseClass();
+    static int setVerboseJNI();
+    static int addVerboseGC();
+    static int addVerboseClass();
+    static int addVerboseJNI();
+
+    // Hooks: without argument Brewlog's own hook (result 1); with a function
+    // of the JNI hook form that function, a null one is refused (result 0).
+    // A hook set after start-up has no effect.
+    static int setVfprintHook();
+    static int setExitHook();
+    static int setAbortHook();
+    static int setVfprintHook(void* fn);
+    static int setExitHook(void* fn);
+    static int setAbortHook(void* fn);
+
+    // Console redirection. stream 'O' (System.out) or 'E' (System.err),
+    // target 'C' (into the log through cPrintLn) or 'J' (Java's own console),
+    // either case. Status: 0 done; 1 a letter outside that table or the class
+    // SetStdOutToNative missing; 2 its method missing; 3 no log object or
+    // cPrintLn not registered. Does nothing beyond checking the letters when
+    // status is non-zero on entry.
+    static void callJavaSetStream(JNIEnv* env, int& status, char stream, char target);
+    // 1 when done (on a thread bound to the VM) or deferred (before the VM
+    // runs), 0 otherwise.
+    static int setJavaStream(char stream, char target);
+    // The same after making log the log object in use (not taken over); a
+    // null log gives 0 and changes nothing.
+    static int setJavaStream(char stream, char target, Brewlog* log);
+};
+
+#endif

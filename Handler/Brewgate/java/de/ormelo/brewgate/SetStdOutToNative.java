@@ -1,0 +1,65 @@
+package de.ormelo.brewgate;
+
+import java.io.PrintStream;
+import java.nio.charset.StandardCharsets;
+
+/**
+ * Switches System.out and System.err between Java's own console and the
+ * native message log. The native host calls these methods through JNI.
+ */
+public final class SetStdOutToNative {
+
+    private static PrintStream javaOut;
+    private static PrintStream javaErr;
+    private static PrintStream nativeOut;
+    private static PrintStream nativeErr;
+
+    private SetStdOutToNative() {
+    }
+
+    // No autoflush: PrintStream's autoflush flushes after every print, which
+    // would cut a line at each print; NativeOutputStream ends lines itself.
+    private static PrintStream toNative() {
+        return new PrintStream(new NativeOutputStream(), false, StandardCharsets.UTF_8);
+    }
+
+    /** System.out into the native log; a second call changes nothing. */
+    public static synchronized void setOutToC() {
+        if (nativeOut == null) {
+            nativeOut = toNative();
+        }
+        if (System.out != nativeOut) {
+            javaOut = System.out;
+            javaOut.flush();
+            System.setOut(nativeOut);
+        }
+    }
+
+    /** System.out back to the stream it had before setOutToC. */
+    public static synchronized void setOutToJava() {
+        if (nativeOut != null && System.out == nativeOut) {
+            nativeOut.flush();
+            System.setOut(javaOut);
+        }
+    }
+
+    /** System.err into the native log; a second call changes nothing. */
+    public static synchronized void setErrToC() {
+        if (nativeErr == null) {
+            nativeErr = toNative();
+        }
+        if (System.err != nativeErr) {
+            javaErr = System.err;
+            javaErr.flush();
+            System.setErr(nativeErr);
+        }
+    }
+
+    /** System.err back to the stream it had before setErrToC. */
+    public static synchronized void setErrToJava() {
+        if (nativeErr != null && System.err == nativeErr) {
+            nativeErr.flush();
+            System.setErr(javaErr);
+        }
+    }
+}

@@ -1,0 +1,265 @@
+// JVMHandler's configuration, hooks and redirection requests before any VM
+// exists (nothing here starts one).
+
+#include "Brewlog.h"
+#include "JVMHandler.h"
+
+#include "Configuration.h"
+#include "JavaSideSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using java_side::messagesOf;
+using java_side::StdoutCapture;
+
+void resetConfiguration() {
+    JVMHandler::javaClassPath = "-Djava.class.path=.";
+    JVMHandler::nativeLibraryPath.clear();
+    JVMHandler::verbose = JVMHandler::NO;
+}
+
+TEST(JVMHandlerConfiguration, InitialValues) {
+    EXPECT_EQ(JVMHandler::NO, 0);
+    EXPECT_EQ(JVMHandler::YES, 1);
+    EXPECT_EQ(JVMHandler::JNI, 2);
+    EXPECT_EQ(JVMHandler::CLASS, 3);
+    EXPECT_EQ(JVMHandler::GC, 4);
+    EXPECT_EQ(JVMHandler::isStarted, JVMHandler::NO);
+    EXPECT_EQ(JVMHandler::isRunning, JVMHandler::NO);
+    EXPECT_EQ(JVMHandler::handlerCount, 0);
+    EXPECT_EQ(JVMHandler::JavaVersion, 0x10004);
+    EXPECT_EQ(JVMHandler::javaClassPath, "-Djava.class.path=.");
+    EXPECT_EQ(JVMHandler::nativeLibraryPath, "");
+    EXPECT_EQ(JVMHandler::verbose, JVMHandler::NO);
+    EXPECT_EQ(JVMHandler::vfprtHook, nullptr);
+    EXPECT_EQ(JVMHandler::exitHook, nullptr);
+    EXPECT_EQ(JVMHandler::abortHook, nullptr);
+    EXPECT_EQ(JVMHandler::printLnRegistered, JVMHandler::NO);
+    EXPECT_EQ(JVMHandler::atInitSetJavaOutToC, JVMHandler::NO);
+    EXPECT_EQ(JVMHandler::atInitSetJavaErrToC, JVMHandler::NO);
+    EXPECT_EQ(JVMHandler::jvm, nullptr);
+}
+
+// The option texts keep ';' and '\' here; start-up adjusts them.
+TEST(JVMHandlerConfiguration, CallsBeforeStartBuildTheOptionTexts) {
+    using H = JVMHandler;
+    struct Case {
+        const char* calls;
+        int (*apply)();  // the sum of the results of the calls
+        int results;
+        const char* classPath;
+        const char* libraryPath;
+        int verbose;
+    } cases[] = {
+        {"nothing", [] { return 0; }, 0, "-Djava.class.path=.", "", H::NO},
+        {"resetClasspath", [] { return H::resetClasspath(); }, 1, "-Djava.class.path=.\\", "", H::NO},
+        {"setClasspath a", [] { return H::setClasspath("a"); }, 1, "-Djava.class.path=a", "", H::NO},
+        {"setClasspath a, addToClasspath b", [] { return H::setClasspath("a") + H::addToClasspath("b"); }, 2,
+         "-Djava.class.path=a;b", "", H::NO},
+        {"addToClasspath b", [] { return H::addToClasspath("b"); }, 1, "-Djava.class.path=.;b", "", H::NO},
+        {"resetClasspath, addToClasspath", [] { return H::resetClasspath() + H::addToClasspath("lib\\x.jar"); },
+         2, "-Djava.class.path=.\\;lib\\x.jar", "", H::NO},
+        {"setNativeLibraryPath x", [] { return H::setNativeLibraryPath("x"); }, 1, "-Djava.class.path=.",
+         "-Djava.library.path=x", H::NO},
+        {"setNativeLibraryPath x, add y",
+         [] { return H::setNativeLibraryPath("x") + H::addToNativeLibraryPath("y"); }, 2,
+         "-Djava.class.path=.", "-Djava.library.path=x;y", H::NO},
+        // Without a path set before, adding sets one: ";y" alone would make
+        // the VM refuse to start and so end the host.
+        {"addToNativeLibraryPath y", [] { return H::addToNativeLibraryPath("y"); }, 1, "-Djava.class.path=.",
+         "-Djava.library.path=y", H::NO},
+        {"addToNativeLibraryPath y, z",
+         [] { return H::addToNativeLibraryPath("y") + H::addToNativeLibraryPath("z"); }, 2,
+         "-Djava.class.path=.", "-Djava.library.path=y;z", H::NO},
+        {"setVerboseAll", [] { return H::setVerboseAll(); }, 1, "-Djava.class.path=.", "", H::YES},
+        {"setVerboseAll, setVerboseNone", [] { return H::setVerboseAll() + H::setVerboseNone(); }, 2,
+         "-Djava.class.path=.", "", H::NO},
+        {"setVerboseGC", [] { return H::setVerboseGC(); }, 1, "-Djava.class.path=.", "", H::GC},
+        {"setVerboseClass", [] { return H::setVerboseClass(); }, 1, "-Djava.class.path=.", "", H::CLASS},
+        {"setVerboseJNI", [] { return H::setVerboseJNI(); }, 1, "-Djava.class.path=.", "", H::JNI},
+        {"setVerboseClass, addVerboseGC", [] { return H::setVerboseClass() + H::addVerboseGC(); }, 2,
+         "-Djava.class.path=.", "", H::CLASS + H::GC},
+        {"setVerboseJNI, addVerboseGC, addVerboseClass",
+         [] { return H::setVerboseJNI() + H::addVerboseGC() + H::addVerboseClass(); }, 3, "-Djava.class.path=.",
+         "", H::JNI + H::GC + H::CLASS},
+        {"setVerboseGC, addVerboseJNI", [] { return H::setVerboseGC() + H::addVerboseJNI(); }, 2,
+         "-Djava.class.path=.", "", H::GC + H::JNI},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.calls);
+        resetConfiguration();
+        EXPECT_EQ(c.apply(), c.results);
+        EXPECT_EQ(JVMHandler::javaClassPath, c.classPath);
+        EXPECT_EQ(JVMHandler::nativeLibraryPath, c.libraryPath);
+        EXPECT_EQ(JVMHandler::verbose, c.verbose);
+    }
+}
+
+TEST(JVMHandlerConfiguration, OnlySetClasspathWritesATraceLine) {
+    StdoutCapture capture;
+    for (const auto& operation : java_side::configurationOperations())
+        EXPECT_EQ(operation.call(), 1) << operation.name;
+    std::string output = capture.text();
+    std::vector<java_side::TraceLine> lines = java_side::traceLines(output);
+    ASSERT_EQ(lines.size(), 1u) << output;
+    EXPECT_EQ(lines[0].function, "JVMHandler::setClasspath");
+    EXPECT_EQ(lines[0].message, "neuer ClathPath ist : -Djava.class.path=neu");
+    EXPECT_EQ(java_side::linesOf(output).size(), 1u) << output;
+}
+
+TEST(JVMHandlerConfiguration, NullPathsAreRefusedSilently) {
+    int (*const calls[])(const char*) = {&JVMHandler::setClasspath, &JVMHandler::addToClasspath,
+                                         &JVMHandler::setNativeLibraryPath, &JVMHandler::addToNativeLibraryPath};
+    JVMHandler::setNativeLibraryPath("x");
+    java_side::ConfigurationValues before;
+    StdoutCapture capture;
+    for (auto call : calls)
+        EXPECT_EQ(call(nullptr), 0);
+    EXPECT_EQ(capture.text(), "");
+    EXPECT_TRUE(java_side::ConfigurationValues() == before);
+}
+
+TEST(JVMHandlerConfiguration, EveryCallIsRefusedOnceTheVMIsStarting) {
+    JVMHandler::setClasspath("vorher");
+    JVMHandler::setVerboseGC();
+    JVMHandler::isStarted = JVMHandler::YES;
+    java_side::expectEveryConfigurationRefused();
+    EXPECT_EQ(JVMHandler::javaClassPath, "-Djava.class.path=vorher");
+    EXPECT_EQ(JVMHandler::verbose, JVMHandler::GC);
+}
+
+jint JNICALL ownPrint(FILE*, const char*, va_list) { return 0; }
+void JNICALL ownExit(jint) {}
+void JNICALL ownAbort() {}
+
+// Hooks are taken whatever the VM's state; a null one is refused.
+TEST(JVMHandlerConfiguration, HookOperations) {
+    JVMHandler::isStarted = JVMHandler::YES;
+    void* const brewlogPrint = reinterpret_cast<void*>(&Brewlog::jvm_vfprint);
+    void* const brewlogExit = reinterpret_cast<void*>(&Brewlog::jvm_exit);
+    void* const brewlogAbort = reinterpret_cast<void*>(&Brewlog::jvm_abort);
+    void* const print = reinterpret_cast<void*>(&ownPrint);
+    void* const exit = reinterpret_cast<void*>(&ownExit);
+    void* const abort = reinterpret_cast<void*>(&ownAbort);
+    struct Case {
+        const char* call;
+        int (*apply)();
+        int result;
+        void* expectedHook;
+        void** hook;
+    } cases[] = {
+        {"setVfprintHook()", [] { return JVMHandler::setVfprintHook(); }, 1, brewlogPrint, &JVMHandler::vfprtHook},
+        {"setExitHook()", [] { return JVMHandler::setExitHook(); }, 1, brewlogExit, &JVMHandler::exitHook},
+        {"setAbortHook()", [] { return JVMHandler::setAbortHook(); }, 1, brewlogAbort, &JVMHandler::abortHook},
+        {"setVfprintHook(null)", [] { return JVMHandler::setVfprintHook(nullptr); }, 0, brewlogPrint,
+         &JVMHandler::vfprtHook},
+        {"setExitHook(null)", [] { return JVMHandler::setExitHook(nullptr); }, 0, brewlogExit, &JVMHandler::exitHook},
+        {"setAbortHook(null)", [] { return JVMHandler::setAbortHook(nullptr); }, 0, brewlogAbort,
+         &JVMHandler::abortHook},
+        {"setVfprintHook(own)", [] { return JVMHandler::setVfprintHook(reinterpret_cast<void*>(&ownPrint)); }, 1,
+         print, &JVMHandler::vfprtHook},
+        {"setExitHook(own)", [] { return JVMHandler::setExitHook(reinterpret_cast<void*>(&ownExit)); }, 1, exit,
+         &JVMHandler::exitHook},
+        {"setAbortHook(own)", [] { return JVMHandler::setAbortHook(reinterpret_cast<void*>(&ownAbort)); }, 1, abort,
+         &JVMHandler::abortHook},
+    };
+    StdoutCapture capture;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.call);
+        EXPECT_EQ(c.apply(), c.result);
+        EXPECT_EQ(*c.hook, c.expectedHook);
+    }
+    EXPECT_EQ(capture.text(), "");
+}
+
+// Before the VM runs a request is recorded for start-up. Recorded: 'C' sets
+// the stream's flag, 'J' clears it, other letters record nothing; the result
+// is 1 for every pair.
+TEST(JVMHandlerConfiguration, RequestsBeforeStartAreDeferred) {
+    struct Step {
+        char stream, target;
+        int outFlag, errFlag;
+    } steps[] = {
+        {'X', 'C', 0, 0}, {'O', 'X', 0, 0}, {'O', 'C', 1, 0}, {'e', 'c', 1, 1},
+        {'O', 'J', 0, 1}, {'o', 'c', 1, 1}, {'E', 'j', 1, 0},
+    };
+    StdoutCapture capture;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::string(1, step.stream) + step.target);
+        EXPECT_EQ(JVMHandler::setJavaStream(step.stream, step.target), 1);
+        EXPECT_EQ(JVMHandler::atInitSetJavaOutToC, step.outFlag);
+        EXPECT_EQ(JVMHandler::atInitSetJavaErrToC, step.errFlag);
+    }
+    EXPECT_EQ(capture.text(), "");
+}
+
+TEST(JVMHandlerConfiguration, LogObjectOfARequest) {
+    Brewlog* atLoad = Brewlog::printLnObj;
+    ASSERT_NE(atLoad, nullptr);
+    EXPECT_EQ(JVMHandler::setJavaStream('O', 'C', nullptr), 0);
+    EXPECT_EQ(Brewlog::printLnObj, atLoad);
+    EXPECT_EQ(JVMHandler::atInitSetJavaOutToC, JVMHandler::NO) << "a null log records nothing";
+
+    Brewlog own;
+    EXPECT_EQ(JVMHandler::setJavaStream('O', 'C', &own), 1);
+    EXPECT_EQ(Brewlog::printLnObj, &own);
+    EXPECT_EQ(JVMHandler::atInitSetJavaOutToC, JVMHandler::YES);
+
+    Brewlog::printLnObj = nullptr;
+    EXPECT_EQ(JVMHandler::setJavaStream('E', 'C'), 1);
+    EXPECT_NE(Brewlog::printLnObj, nullptr) << "the two-letter form supplies a log object";
+    EXPECT_NE(Brewlog::printLnObj, &own);
+    delete Brewlog::printLnObj;
+    Brewlog::printLnObj = atLoad;
+}
+
+// The failures that callJavaSetStream finds before it touches the VM: the
+// JNIEnv passed is null and must stay untouched.
+TEST(JVMHandlerConfiguration, RedirectionFailuresBeforeTheVMIsAsked) {
+    const std::vector<std::string> notReady = {
+        "Die Consolenausgabe fuer System.out von Java wird umgeleitet...",
+        "...FEHLER!",
+        "JVMHandler::callJavaSetOutToC:\tDie Java Virtual Machine ist noch nicht gestartet!",
+        "JVMHandler::callJavaSetOutToC:\tOder die Registrierung der C-Funktionen fuer dises Feature ist "
+        "Fehlgeschlagen!",
+    };
+    struct Case {
+        char stream, target;
+        int statusBefore;
+        int printLnRegistered;
+        bool withLog;
+        int status;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {'X', 'C', 0, 1, true, 1, {"Stream...FEHLER!"}},
+        {'O', 'X', 0, 1, true, 1, {" O...FEHLER!"}},
+        {'E', 'x', 0, 1, true, 1, {" E...FEHLER!"}},
+        {'o', 'q', 0, 1, true, 1, {" O...FEHLER!"}},
+        {'O', 'C', 0, 0, true, 3, notReady},
+        {'e', 'j', 0, 0, true, 3, notReady},
+        {'O', 'C', 0, 1, false, 3, notReady},
+        {'O', 'C', 702, 1, true, 702, {}},  // an earlier failure: nothing is attempted
+        {'E', 'C', 2, 0, true, 2, {}},
+    };
+    Brewlog* atLoad = Brewlog::printLnObj;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(1, c.stream) + c.target + " status " + std::to_string(c.statusBefore));
+        JVMHandler::printLnRegistered = c.printLnRegistered;
+        Brewlog::printLnObj = c.withLog ? atLoad : nullptr;
+        int status = c.statusBefore;
+        StdoutCapture capture;
+        JVMHandler::callJavaSetStream(nullptr, status, c.stream, c.target);
+        std::string output = capture.text();
+        EXPECT_EQ(status, c.status);
+        EXPECT_EQ(messagesOf(output, "JVMHandler::callJavaSetStream"), c.messages) << output;
+        EXPECT_EQ(java_side::linesOf(output).size(), c.messages.size()) << output;
+    }
+    Brewlog::printLnObj = atLoad;
+}
+
+}  // namespace

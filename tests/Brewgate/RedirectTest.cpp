@@ -1,0 +1,263 @@
+// Java's System.out and System.err into the message log and back, with a
+// real Java VM and the host Java classes of brewgate.jar. One VM per TEST.
+
+#include "Brewlog.h"
+#include "JVMHandler.h"
+
+#include "JavaSideSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using java_side::callCPrintLn;
+using java_side::contains;
+using java_side::JavaConsole;
+using java_side::linesOf;
+using java_side::messagesOf;
+using java_side::readFile;
+using java_side::ScratchDir;
+using java_side::StdoutCapture;
+
+const std::vector<std::string> redirected = {"Die Consolenausgabe fuer System.out von Java wird umgeleitet...",
+                                             "..fertig."};
+
+// A VM started from a scratch directory with the given class path, its log
+// opened by Brewlog's print hook.
+class RunningVM {
+public:
+    explicit RunningVM(const std::string& classPath) {
+        JVMHandler::setClasspath(classPath.c_str());
+        JVMHandler::setVfprintHook();
+        StdoutCapture capture;
+        handler_ = new JVMHandler("erster");
+        startOutput = capture.text();
+    }
+    ~RunningVM() {
+        StdoutCapture quiet;
+        delete handler_;
+    }
+    RunningVM(const RunningVM&) = delete;
+    RunningVM& operator=(const RunningVM&) = delete;
+
+    JNIEnv* env() const { return handler_->env; }
+    // The log's text lines (banners left out) written so far.
+    std::vector<std::string> logLines() const {
+        std::vector<std::string> lines;
+        std::vector<std::string> names = dir_.logFiles();
+        EXPECT_EQ(names.size(), 1u);
+        if (names.size() != 1)
+            return lines;
+        for (const std::string& line : linesOf(readFile(dir_.path() / names[0])))
+            if (line.rfind("[printLn", 0) == 0)
+                lines.push_back(line);
+        return lines;
+    }
+
+    std::string startOutput;
+
+private:
+    ScratchDir dir_;  // before the handler: the log lands in it
+    JVMHandler* handler_ = nullptr;
+};
+
+std::string framed(const std::string& text) { return "[printLn\t:<" + text + ">]"; }
+
+TEST(JavaConsoleRedirect, SystemOutIntoTheLogAndBack) {
+    RunningVM vm(BREWGATE_JAR);
+    JavaConsole out(vm.env(), "out");
+
+    StdoutCapture capture;
+    EXPECT_EQ(JVMHandler::setJavaStream('O', 'C'), 1);
+    out.println("eins");
+    out.print("zwei ");
+    out.print("und mehr");
+    EXPECT_EQ(vm.logLines(), std::vector<std::string>{framed("eins")}) << "no line end yet";
+    out.println("");
+    out.print("ohne Zeilenende");
+    out.flush();
+    out.println("f\xC3\xBCr alle");  // Java's "für": the log holds its UTF-8 bytes
+    EXPECT_EQ(JVMHandler::setJavaStream('O', 'J'), 1);
+    out.println("wieder auf der Konsole");
+    std::string output = capture.text();
+
+    EXPECT_EQ(vm.logLines(), (std::vector<std::string>{framed("eins"), framed("zwei und mehr"),
+                                                       framed("ohne Zeilenende"), framed("f\xC3\xBCr alle")}));
+    EXPECT_EQ(messagesOf(output, "JVMHandler::callJavaSetStream"),
+              (std::vector<std::string>{redirected[0], redirected[1], redirected[0], redirected[1]}));
+    EXPECT_TRUE(contains(output, "\nwieder auf der Konsole\n")) << output;
+    EXPECT_FALSE(contains(output, "eins")) << output;
+}
+
+TEST(JavaConsoleRedirect, LettersInEitherCaseAndSystemErr) {
+    RunningVM vm(BREWGATE_JAR);
+    JavaConsole out(vm.env(), "out");
+    JavaConsole err(vm.env(), "err");
+    StdoutCapture capture;
+    EXPECT_EQ(JVMHandler::setJavaStream('o', 'c'), 1);
+    EXPECT_EQ(JVMHandler::setJavaStream('e', 'C'), 1);
+    out.println("aus out");
+    err.println("aus err");
+    EXPECT_EQ(JVMHandler::setJavaStream('E', 'j'), 1);
+    err.println("nicht im Log");
+    out.println("wieder aus out");
+    capture.text();
+    EXPECT_EQ(vm.logLines(),
+              (std::vector<std::string>{framed("aus out"), framed("aus err"), framed("wieder aus out")}));
+}
+
+TEST(JavaConsoleRedirect, RequestBeforeStartIsCarriedOutAtStartUp) {
+    EXPECT_EQ(JVMHandler::setJavaStream('O', 'C'), 1);
+    EXPECT_EQ(JVMHandler::setJavaStream('E', 'C'), 1);
+    RunningVM vm(BREWGATE_JAR);
+    EXPECT_EQ(messagesOf(vm.startOutput, "JVMHandler::callJavaSetStream"),
+              (std::vector<std::string>{redirected[0], redirected[1], redirected[0], redirected[1]}));
+    JavaConsole(vm.env(), "out").println("gleich im Log");
+    JavaConsole(vm.env(), "err").println("auch err");
+    EXPECT_EQ(vm.logLines(), (std::vector<std::string>{framed("gleich im Log"), framed("auch err")}));
+    EXPECT_EQ(JVMHandler::atInitSetJavaOutToC, JVMHandler::YES) << "start-up reads the flags, it does not reset them";
+}
+
+TEST(JavaConsoleRedirect, LettersOutsideTheTableCallNothingInJava) {
+    RunningVM vm(BREWGATE_JAR);
+    struct Case {
+        char stream, target;
+        const char* message;
+    } cases[] = {{'X', 'C', "Stream...FEHLER!"}, {'O', 'X', " O...FEHLER!"}, {'E', 'X', " E...FEHLER!"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        StdoutCapture capture;
+        EXPECT_EQ(JVMHandler::setJavaStream(c.stream, c.target), 0);
+        JavaConsole(vm.env(), "out").println("Konsole");
+        std::string output = capture.text();
+        EXPECT_EQ(messagesOf(output, "JVMHandler::callJavaSetStream"), std::vector<std::string>{c.message});
+        EXPECT_TRUE(contains(output, "\nKonsole\n")) << output;
+    }
+    EXPECT_TRUE(vm.logLines().empty());
+}
+
+TEST(JavaConsoleRedirect, WithoutRegisteredPrintLnEveryRequestFailsWithStatus3) {
+    RunningVM vm(BREWGATE_JAR);
+    JVMHandler::printLnRegistered = JVMHandler::NO;
+    StdoutCapture capture;
+    EXPECT_EQ(JVMHandler::setJavaStream('O', 'C'), 0);
+    int status = 0;
+    JVMHandler::callJavaSetStream(vm.env(), status, 'E', 'J');
+    std::string output = capture.text();
+    EXPECT_EQ(status, 3);
+    std::vector<std::string> once = {
+        redirected[0], "...FEHLER!",
+        "JVMHandler::callJavaSetOutToC:\tDie Java Virtual Machine ist noch nicht gestartet!",
+        "JVMHandler::callJavaSetOutToC:\tOder die Registrierung der C-Funktionen fuer dises Feature ist "
+        "Fehlgeschlagen!"};
+    std::vector<std::string> twice = once;
+    twice.insert(twice.end(), once.begin(), once.end());
+    EXPECT_EQ(messagesOf(output, "JVMHandler::callJavaSetStream"), twice);
+}
+
+TEST(JavaConsoleRedirect, MissingSwitchClassIsStatus1) {
+    RunningVM vm(ONLY_OUTPUT_JAR);
+    StdoutCapture capture;
+    EXPECT_EQ(JVMHandler::setJavaStream('O', 'C'), 0);
+    int status = 0;
+    JVMHandler::callJavaSetStream(vm.env(), status, 'O', 'J');
+    std::string output = capture.text();
+    EXPECT_EQ(status, 1);
+    std::vector<std::string> once = {
+        redirected[0], " ...FEHLER!",
+        "JVMHandler::callJavaSetOutToC:\tCan't find Java-Class <de/ormelo/brewgate/SetStdOutToNative>"};
+    std::vector<std::string> twice = once;
+    twice.insert(twice.end(), once.begin(), once.end());
+    EXPECT_EQ(messagesOf(output, "JVMHandler::callJavaSetStream"), twice);
+    EXPECT_FALSE(vm.env()->ExceptionCheck()) << "the failed lookup leaves no exception behind";
+}
+
+// A SetStdOutToNative of the host's that offers only the System.out methods.
+TEST(JavaConsoleRedirect, MissingSwitchMethodIsStatus2) {
+    RunningVM vm(std::string(STUB_SWITCH_JAR) + ";" + BREWGATE_JAR);
+    StdoutCapture capture;
+    int status = 0;
+    JVMHandler::callJavaSetStream(vm.env(), status, 'E', 'C');
+    EXPECT_EQ(status, 2);
+    EXPECT_FALSE(vm.env()->ExceptionCheck());
+    EXPECT_EQ(JVMHandler::setJavaStream('O', 'C'), 1) << "the stub's own methods still work";
+    std::string output = capture.text();
+    EXPECT_EQ(messagesOf(output, "JVMHandler::callJavaSetStream"),
+              (std::vector<std::string>{redirected[0], "...FEHLER!",
+                                        "JVMHandler::callJavaSetOutToC:\tCan't find static Method <setErrToC> with "
+                                        "Signature <()V> in Java-Class <SetStdOutToNative>!",
+                                        redirected[0], redirected[1]}));
+}
+
+TEST(JavaConsoleRedirect, HostLogObject) {
+    RunningVM vm(BREWGATE_JAR);
+    Brewlog* before = Brewlog::printLnObj;
+    StdoutCapture capture;
+    EXPECT_EQ(JVMHandler::setJavaStream('O', 'C', nullptr), 0);
+    EXPECT_EQ(Brewlog::printLnObj, before);
+    EXPECT_TRUE(capture.text().empty());
+
+    Brewlog own;
+    StdoutCapture second;
+    EXPECT_EQ(JVMHandler::setJavaStream('O', 'C', &own), 1);
+    EXPECT_EQ(Brewlog::printLnObj, &own);
+    JavaConsole(vm.env(), "out").println("mit eigenem Objekt");
+    second.text();
+    EXPECT_EQ(vm.logLines(), std::vector<std::string>{framed("mit eigenem Objekt")});
+    Brewlog::printLnObj = before;
+}
+
+TEST(JavaConsoleRedirect, ThreadNotBoundToTheVM) {
+    RunningVM vm(BREWGATE_JAR);
+    Brewlog* before = Brewlog::printLnObj;
+    Brewlog own;
+    int twoLetters = -1;
+    int withLog = -1;
+    StdoutCapture capture;
+    std::thread stranger([&] {
+        twoLetters = JVMHandler::setJavaStream('O', 'C');
+        withLog = JVMHandler::setJavaStream('O', 'C', &own);
+    });
+    stranger.join();
+    std::string output = capture.text();
+    Brewlog::printLnObj = before;
+    EXPECT_EQ(twoLetters, 0);
+    EXPECT_EQ(withLog, 0);
+    EXPECT_EQ(messagesOf(output, "JVMHandler::setJavaStream"),
+              std::vector<std::string>{" Object (Thread) is not attached to Java VM!"});
+    EXPECT_EQ(java_side::traceLines(output).size(), 1u) << output;
+}
+
+TEST(JavaConsoleRedirect, ThreadBoundByItsOwnObjectWritesIntoTheLog) {
+    RunningVM vm(BREWGATE_JAR);
+    int result = -1;
+    StdoutCapture capture;
+    std::thread worker([&] {
+        JVMHandler own("arbeiter");
+        result = JVMHandler::setJavaStream('O', 'C');
+        JavaConsole(own.env, "out").println("vom Arbeiter");
+    });
+    worker.join();
+    capture.text();
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(vm.logLines(), std::vector<std::string>{framed("vom Arbeiter")});
+}
+
+// cPrintLn as Java calls it, through the registration made at start-up.
+TEST(JavaConsoleRedirect, CPrintLnThroughTheVM) {
+    RunningVM vm(BREWGATE_JAR);
+    EXPECT_EQ(callCPrintLn(vm.env(), "direkt"), 6);
+    EXPECT_EQ(callCPrintLn(vm.env(), ""), 0);
+    EXPECT_EQ(callCPrintLn(vm.env(), nullptr), 0);
+    EXPECT_EQ(vm.logLines(), (std::vector<std::string>{framed("direkt"), framed("")}));
+    int status = -1;
+    Brewlog::closeTmpFile(status);
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(callCPrintLn(vm.env(), "ins Leere"), 0);
+}
+
+}  // namespace
