@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # ./test.sh: set-up, then the whole test suite in two builds:
 #   build/       Release; every test, the Java VM ones included
-#   build-asan/  AddressSanitizer + UndefinedBehaviorSanitizer; every test
-#                that does not start a Java VM (label "jvm" excluded)
+#   build-asan/  AddressSanitizer + UndefinedBehaviorSanitizer; every test,
+#                the Java VM ones included (their programs carry built-in
+#                LeakSanitizer suppressions for the VM's own allocations, and
+#                the VM's signal handlers are left alone), except the install
+#                check, which that build does not define
 # Exits non-zero on any failure or sanitizer report.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -16,4 +19,4 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 scripts/build.sh build-asan Debug -DBREWGATE_SANITIZE=ON -DBREWGATE_BENCH=OFF
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE jvm
+  ctest --test-dir build-asan --output-on-failure -j "$jobs"

@@ -1,6 +1,8 @@
 # cmake -DNM=<nm> -DLIBRARY=<shared library> -DEXPECTED=<list file> -P CheckExports.cmake
 # Fails unless the library's defined dynamic symbols are exactly those listed
-# ('#' lines are comments).
+# ('#' lines are comments). Not counted: the sanitizers' own "__odr_asan."
+# names, and instances of standard library templates, which the standard
+# headers give default visibility and an unoptimised build emits out of line.
 execute_process(COMMAND "${NM}" -D --defined-only "${LIBRARY}"
   OUTPUT_VARIABLE listing RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
@@ -10,7 +12,10 @@ string(REPLACE "\n" ";" listing "${listing}")
 set(actual "")
 foreach(line IN LISTS listing)
   if(line MATCHES "^[0-9a-fA-F]* *[A-Za-z] ([^ ]+)$")
-    list(APPEND actual "${CMAKE_MATCH_1}")
+    set(name "${CMAKE_MATCH_1}")
+    if(NOT name MATCHES "^(__odr_asan\\.|_ZNSt|_ZNKSt|_ZSt|_ZN9__gnu_cxx|_ZNK9__gnu_cxx)")
+      list(APPEND actual "${name}")
+    endif()
   endif()
 endforeach()
 file(STRINGS "${EXPECTED}" expected REGEX "^[^#]")
