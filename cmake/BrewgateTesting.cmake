@@ -5,7 +5,9 @@ include(GoogleTest)
 # brewgate_gtest(<target> SOURCES <files...> [LIBS <targets...>] [LABELS <labels...>])
 # One GoogleTest program; every TEST runs in a process of its own (which the
 # tests that start a Java VM rely on: a process can create one VM only once).
-# Tests that start a VM carry the label "jvm" and stay out of the sanitizer run.
+# Tests that start a VM carry the label "jvm" (ctest -LE jvm leaves them out);
+# their programs link tests/Brewgate/lsan_jvm_suppressions.cpp so that the
+# sanitizer build does not count the VM's own allocations as leaks.
 function(brewgate_gtest target)
   cmake_parse_arguments(arg "" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${target} ${arg_SOURCES})
