@@ -1,37 +1,8 @@
-#include "Session.h"
-
-#include <gtest/gtest.h>
+#include "PageSession.h"
 
 #include <string>
-#include <vector>
-
-using testing_support::runSession;
 
 namespace {
-
-// One step of a session: what is typed, and everything the console writes
-// in answer up to the next "Choice: ". mainMenu stands for a drawing of the
-// main menu, whose items other pages add to.
-struct Step {
-    std::string input;
-    std::string output;
-};
-const std::string mainMenu = "<main menu>";
-
-void expectSession(const std::vector<Step>& steps) {
-    std::string input;
-    for (const Step& step : steps)
-        input += step.input;
-    const auto session = runSession(BOXBENCH, input);
-    EXPECT_EQ(session.exitCode, 0);
-    const std::string& output = session.output;
-    const std::string drawing = output.substr(0, output.find("Choice: ") + 8);
-    ASSERT_EQ(drawing.rfind("\n\n\nTesting the Structures-subsystem\n  1  Array\n", 0), 0u) << output;
-    std::string expected;
-    for (const Step& step : steps)
-        expected += step.output == mainMenu ? drawing : step.output;
-    EXPECT_EQ(output, expected);
-}
 
 const std::string menu =
     "Testing Array\n"
@@ -45,35 +16,20 @@ const std::string menu =
     "  0  Back\n"
     "Choice: ";
 
-std::string print(const std::string& body, int entries) {
-    return "Array = [" + body + "], " + std::to_string(entries) + " elements, " +
-           (entries > 0 ? "not " : "") + "empty\n\n";
-}
-
-// An item that may prompt, then reports, then prints the Array.
-Step item(const std::string& input, const std::string& prompt, const std::string& report,
-          const std::string& body, int entries) {
-    return {input, (prompt.empty() ? "" : "\n\n" + prompt) + "\n" + report + "\n\n" + print(body, entries) + menu};
-}
-
-// The copy and assignment items print the result, then the page's container.
-Step twoPrints(const std::string& input, const std::string& label, const std::string& body, int entries) {
-    return {input, "\n" + label + " returned " + print(body, entries) + print(body, entries) + menu};
-}
-
-Step badNumber(const std::string& input, const std::string& prompt) {
-    return {input, "\n\n" + prompt + "not a number: input ignored\n" + menu};
-}
-
 const std::string store = "Enter 1 or more ints to store into the Array: ";
 const std::string removeAt = "Enter the index of the object to remove: ";
 const std::string retrieve = "Enter the index of the object to retrieve: ";
 const std::string find = "Enter the number of the object to find: ";
 
-TEST(ArrayPage, StoreCopyAssignRemoveAndLeave) {
+class ArrayPage : public boxbench_sessions::PageSession {
+protected:
+    ArrayPage() : PageSession("Array", menu) {}
+};
+
+TEST_F(ArrayPage, StoreCopyAssignRemoveAndLeave) {
     expectSession({
         {"", mainMenu},
-        {"1\n", "\n\n\n" + print("", 0) + menu},
+        framed(enterPage(), "", 0),
         item("3\n5 6 7\n", store, "storing completed", "5,6,7", 3),
         item("4\n0\n", removeAt, "remove (...) returned 5", "NULL,6,7", 2),
         item("7\n7\n", find, "find (...) returned 2", "NULL,6,7", 2),
@@ -92,16 +48,16 @@ TEST(ArrayPage, StoreCopyAssignRemoveAndLeave) {
         item("4\n11\n", removeAt, "remove (...) returned 12", "1,2,3,4,5,6,7,8,9,10,11", 11),
         item("7\n11\n", find, "find (...) returned 10", "1,2,3,4,5,6,7,8,9,10,11", 11),
         {"0\n", mainMenu},
-        {"1\n", "\n\n\n" + print("", 0) + menu},
+        framed(enterPage(), "", 0),
         {"0\n", mainMenu},
         {"0\n", ""},
     });
 }
 
-TEST(ArrayPage, StoreFillsTheFirstEmptySlotAndGrowsWhenFull) {
+TEST_F(ArrayPage, StoreFillsTheFirstEmptySlotAndGrowsWhenFull) {
     expectSession({
         {"", mainMenu},
-        {"1\n", "\n\n\n" + print("", 0) + menu},
+        framed(enterPage(), "", 0),
         item("3\n1 2 3 4 5 6 7 8 9 10 11 12\n", store, "storing completed", "1,2,3,4,5,6,7,8,9,10,11,12", 12),
         item("3\n13\n", store, "storing completed", "1,2,3,4,5,6,7,8,9,10,11,12,13", 13),
         item("4\n5\n", removeAt, "remove (...) returned 6", "1,2,3,4,5,NULL,7,8,9,10,11,12,13", 12),
@@ -113,11 +69,11 @@ TEST(ArrayPage, StoreFillsTheFirstEmptySlotAndGrowsWhenFull) {
     });
 }
 
-TEST(ArrayPage, IndexBeyondReachAndBadInputKeepTheConsoleGoing) {
+TEST_F(ArrayPage, IndexBeyondReachAndBadInputKeepTheConsoleGoing) {
     const std::string failed = "operator [] (...) failed: the Array cannot grow to index 4294967295";
     expectSession({
         {"", mainMenu},
-        {"1\n", "\n\n\n" + print("", 0) + menu},
+        framed(enterPage(), "", 0),
         item("3\n4\n", store, "storing completed", "4", 1),
         item("6\n4294967295\n", retrieve, failed, "4", 1),
         item("4\n4294967295\n", removeAt, "remove (...) returned NULL", "4", 1),
@@ -133,19 +89,15 @@ TEST(ArrayPage, IndexBeyondReachAndBadInputKeepTheConsoleGoing) {
     });
 }
 
-TEST(ArrayPage, EndOfInputAtAPromptStoresNothingAndEndsNormally) {
+TEST_F(ArrayPage, EndOfInputAtAPromptStoresNothingAndEndsNormally) {
     struct Case {
         const char* input;
         std::string prompt;
     };
-    for (const Case& c : {Case{"1\n3\n", store}, Case{"1\n3\n   ", store}, Case{"1\n4\n", removeAt},
-                          Case{"1\n6\n", retrieve}, Case{"1\n7\n", find}}) {
-        const auto session = runSession(BOXBENCH, c.input);
-        EXPECT_EQ(session.exitCode, 0) << c.input;
-        // No report: the page's menu follows the prompt, then every menu ends.
-        EXPECT_NE(session.output.find(c.prompt + menu + "\n"), std::string::npos) << session.output;
-        EXPECT_EQ(session.output.find("completed"), std::string::npos) << session.output;
-    }
+    // No report: the page's menu follows the prompt, then every menu ends.
+    for (const Case& c : {Case{"3\n", store}, Case{"3\n   ", store}, Case{"4\n", removeAt},
+                          Case{"6\n", retrieve}, Case{"7\n", find}})
+        expectEndOfInput(c.input, c.prompt + menu + "\n");
 }
 
 }  // namespace

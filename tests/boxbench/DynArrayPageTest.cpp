@@ -1,56 +1,9 @@
-#include "Session.h"
-
-#include <gtest/gtest.h>
+#include "PageSession.h"
 
 #include <string>
 #include <vector>
 
-using testing_support::runSession;
-
 namespace {
-
-// One step of a session: what is typed, and everything the console writes in
-// answer up to the next "Choice: ". mainMenu stands for a drawing of the main
-// menu, whose other items are not this page's business.
-struct Step {
-    std::string input;
-    std::string output;
-};
-const std::string mainMenu = "<main menu>";
-
-// The main menu's drawing and the number of its "DynArray" item.
-struct MainMenu {
-    std::string drawing;
-    std::string number;
-};
-
-const MainMenu& mainMenuOf() {
-    static const MainMenu menu = [] {
-        const std::string output = runSession(BOXBENCH, "0\n").output;
-        MainMenu found{output.substr(0, output.find("Choice: ") + 8), ""};
-        const std::size_t label = found.drawing.find("  DynArray\n");
-        if (label != std::string::npos) {
-            const std::size_t start = found.drawing.rfind("\n  ", label - 1) + 3;
-            found.number = found.drawing.substr(start, label - start);
-        }
-        return found;
-    }();
-    return menu;
-}
-
-std::string enterPage() { return mainMenuOf().number + "\n"; }
-
-void expectSession(const std::vector<Step>& steps) {
-    ASSERT_FALSE(mainMenuOf().number.empty()) << mainMenuOf().drawing;
-    std::string input, expected;
-    for (const Step& step : steps) {
-        input += step.input;
-        expected += step.output == mainMenu ? mainMenuOf().drawing : step.output;
-    }
-    const auto session = runSession(BOXBENCH, input);
-    EXPECT_EQ(session.exitCode, 0);
-    EXPECT_EQ(session.output, expected);
-}
 
 const std::string pageMenu =
     "Testing DynArray\n"
@@ -97,31 +50,6 @@ const std::string cursorMenu =
     "  0  Back\n"
     "Choice: ";
 
-std::string print(const std::string& body, int entries) {
-    return "DynArray = [" + body + "], " + std::to_string(entries) + " elements, " +
-           (entries > 0 ? "not " : "") + "empty\n\n";
-}
-
-// Entering the page or a sub-menu, and leaving a sub-menu: the array is
-// printed, then the menu shown next.
-Step framed(const std::string& input, const std::string& body, int entries, const std::string& menu) {
-    return {input, "\n\n\n" + print(body, entries) + menu};
-}
-
-// An item with its prompts (if any), its report and the print of the array.
-Step item(const std::string& input, const std::vector<std::string>& prompts, const std::string& report,
-          const std::string& body, int entries, const std::string& menu) {
-    std::string output;
-    for (const std::string& prompt : prompts)
-        output += "\n\n" + prompt;
-    return {input, output + "\n" + report + "\n\n" + print(body, entries) + menu};
-}
-
-// The copy and assignment items print their result, then the page's array.
-Step twoPrints(const std::string& input, const std::string& label, const std::string& body, int entries) {
-    return {input, "\n" + label + " returned " + print(body, entries) + print(body, entries) + pageMenu};
-}
-
 const std::string prepend = "Enter 1 or more ints to prepend: ";
 const std::string append = "Enter 1 or more ints to append: ";
 const std::string prependTo = "Enter the number of the object to which to prepend: ";
@@ -130,12 +58,16 @@ const std::string newToPrepend = "Enter 1 or more ints for the new DynArray to p
 const std::string newToAppend = "Enter 1 or more ints for the new DynArray to append: ";
 const std::string search = "Enter the number of the object to search: ";
 const std::string toRemove = "Enter the number of the object to remove: ";
-const std::string notANumber = "not a number: input ignored\n";
+
+class DynArrayPage : public boxbench_sessions::PageSession {
+protected:
+    DynArrayPage() : PageSession("DynArray", pageMenu) {}
+};
 
 // Each print of an array whose cursor stands on nothing raises an empty
 // array's cursor index by one: after the page's and the sub-menu's entry
 // prints it is 2, so the third appended element becomes current.
-TEST(DynArrayPage, PrintsMoveTheCursorOfAnEmptyArray) {
+TEST_F(DynArrayPage, PrintsMoveTheCursorOfAnEmptyArray) {
     expectSession({
         {"", mainMenu},
         framed(enterPage(), "", 0, pageMenu),
@@ -155,7 +87,7 @@ TEST(DynArrayPage, PrintsMoveTheCursorOfAnEmptyArray) {
     });
 }
 
-TEST(DynArrayPage, RelativeAndNewArrayInsertions) {
+TEST_F(DynArrayPage, RelativeAndNewArrayInsertions) {
     expectSession({
         {"", mainMenu},
         framed(enterPage(), "", 0, pageMenu),
@@ -177,7 +109,7 @@ TEST(DynArrayPage, RelativeAndNewArrayInsertions) {
 
 // Stores, copies, assigns, removes and leaves: run in the sanitizer build,
 // a leaked or twice deleted element fails it.
-TEST(DynArrayPage, CopyAssignFindRemoveAndLeave) {
+TEST_F(DynArrayPage, CopyAssignFindRemoveAndLeave) {
     expectSession({
         {"", mainMenu},
         framed(enterPage(), "", 0, pageMenu),
@@ -207,7 +139,7 @@ TEST(DynArrayPage, CopyAssignFindRemoveAndLeave) {
     });
 }
 
-TEST(DynArrayPage, CursorOperations) {
+TEST_F(DynArrayPage, CursorOperations) {
     expectSession({
         {"", mainMenu},
         framed(enterPage(), "", 0, pageMenu),
@@ -243,26 +175,26 @@ TEST(DynArrayPage, CursorOperations) {
     });
 }
 
-TEST(DynArrayPage, InputThatIsNotANumber) {
+TEST_F(DynArrayPage, InputThatIsNotANumber) {
     expectSession({
         {"", mainMenu},
         framed(enterPage(), "", 0, pageMenu),
-        {"3\nabc\n", "\n\n" + search + notANumber + pageMenu},
+        badNumber("3\nabc\n", search, pageMenu),
         framed("5\n", "", 0, insertionMenu),
         // The values before the bad one stay stored.
         {"4\n5 x 6\n", "\n\n" + append + notANumber + "\nappend (...) completed\n\n" + print("5", 1) + insertionMenu},
         // With the cursor on nothing, the look-up leaves it on the object 5.
         {"2\n5\n7 y\n", "\n\n" + prependTo + "\n\n" + prepend + notANumber +
                             "\nprepend (..., const T& where) completed\n\n" + print("7,=>5", 2) + insertionMenu},
-        {"2\nz\n", "\n\n" + prependTo + notANumber + insertionMenu},
-        {"6\n?\n", "\n\n" + newToAppend + notANumber + insertionMenu},
+        badNumber("2\nz\n", prependTo, insertionMenu),
+        badNumber("6\n?\n", newToAppend, insertionMenu),
         framed("0\n", "7,=>5", 2, pageMenu),
         {"0\n", mainMenu},
         {"0\n", ""},
     });
 }
 
-TEST(DynArrayPage, EndOfInputAtAPromptStoresNothing) {
+TEST_F(DynArrayPage, EndOfInputAtAPromptStoresNothing) {
     struct Case {
         const char* name;
         std::string input;  // after entering the insertion sub-menu

@@ -1,37 +1,8 @@
-#include "Session.h"
-
-#include <gtest/gtest.h>
+#include "PageSession.h"
 
 #include <string>
-#include <vector>
-
-using testing_support::runSession;
 
 namespace {
-
-// One step of a session: what is typed, and everything the console writes
-// in answer up to the next "Choice: ". mainMenu stands for a drawing of the
-// main menu, whose items other pages add to.
-struct Step {
-    std::string input;
-    std::string output;
-};
-const std::string mainMenu = "<main menu>";
-
-void expectSession(const std::vector<Step>& steps) {
-    std::string input;
-    for (const Step& step : steps)
-        input += step.input;
-    const auto session = runSession(BOXBENCH, input);
-    EXPECT_EQ(session.exitCode, 0);
-    const std::string& output = session.output;
-    const std::string drawing = output.substr(0, output.find("Choice: ") + 8);
-    ASSERT_NE(drawing.find("\n  5  List\n"), std::string::npos) << output;
-    std::string expected;
-    for (const Step& step : steps)
-        expected += step.output == mainMenu ? drawing : step.output;
-    EXPECT_EQ(output, expected);
-}
 
 const std::string pageMenu =
     "Testing List\n"
@@ -89,31 +60,6 @@ const std::string moveMenu =
     "  0  Back\n"
     "Choice: ";
 
-// body as printed between the brackets, "=>" included.
-std::string print(const std::string& body, int entries) {
-    return "List = [" + body + "], " + std::to_string(entries) + " elements, " +
-           (entries > 0 ? "not " : "") + "empty\n\n";
-}
-
-// Entering a page or sub-menu, or coming back from a sub-menu to menu.
-Step show(const std::string& input, const std::string& body, int entries, const std::string& menu) {
-    return {input, "\n\n\n" + print(body, entries) + menu};
-}
-
-// An item that may prompt (once or twice), reports, then prints the List.
-Step item(const std::string& input, const std::vector<std::string>& prompts, const std::string& report,
-          const std::string& body, int entries, const std::string& menu) {
-    std::string output;
-    for (const std::string& prompt : prompts)
-        output += "\n\n" + prompt;
-    return {input, output + "\n" + report + "\n\n" + print(body, entries) + menu};
-}
-
-// The copy and assignment items print the result, then the page's list.
-Step twoPrints(const std::string& input, const std::string& label, const std::string& body, int entries) {
-    return {input, "\n" + label + " returned " + print(body, entries) + print(body, entries) + pageMenu};
-}
-
 const std::string prepend = "Enter 1 or more ints to prepend: ";
 const std::string append = "Enter 1 or more ints to append: ";
 const std::string prependWhere = "Enter the number of the object to which to prepend: ";
@@ -125,88 +71,94 @@ const std::string appendList = "Enter 1 or more ints for the new list to append:
 const std::string search = "Enter the number of the object to search: ";
 const std::string remove = "Enter the number of the object to remove: ";
 
+// The bodies of the prints carry the "=>" of theCursor.
+class ListPage : public boxbench_sessions::PageSession {
+protected:
+    ListPage() : PageSession("List", pageMenu) {}
+};
+
 // Runs in the sanitizer build too, where a leaked or twice deleted element
 // fails it: elements removed and printed, dropped by removeAll (), shared
 // by the copies, and left in the list when the page ends.
-TEST(ListPage, StoreCopyAssignRemoveAndLeave) {
+TEST_F(ListPage, StoreCopyAssignRemoveAndLeave) {
     expectSession({
         {"", mainMenu},
-        show("5\n", "", 0, pageMenu),
+        framed(enterPage(), "", 0, pageMenu),
         item("3\n", {}, "First () returned NULL", "", 0, pageMenu),
-        show("7\n", "", 0, removeMenu),
+        framed("7\n", "", 0, removeMenu),
         item("1\n", {}, "removeFirst () returned NULL", "", 0, removeMenu),
         item("4\n", {}, "remove (const LCursor<T>&) returned NULL", "", 0, removeMenu),
-        show("0\n", "", 0, pageMenu),
-        show("6\n", "", 0, insertMenu),
+        framed("0\n", "", 0, pageMenu),
+        framed("6\n", "", 0, insertMenu),
         item("5\n4 5 6\n", {append}, "append (...) completed", "4,5,6", 3, insertMenu),
-        show("0\n", "4,5,6", 3, pageMenu),
-        show("9\n", "4,5,6", 3, moveMenu),
+        framed("0\n", "4,5,6", 3, pageMenu),
+        framed("9\n", "4,5,6", 3, moveMenu),
         item("1\n", {}, "First () returned 4", "=>4,5,6", 3, moveMenu),
         item("3\n", {}, "Next () returned 5", "4,=>5,6", 3, moveMenu),
-        show("0\n", "4,=>5,6", 3, pageMenu),
-        show("7\n", "4,=>5,6", 3, removeMenu),
+        framed("0\n", "4,=>5,6", 3, pageMenu),
+        framed("7\n", "4,=>5,6", 3, removeMenu),
         item("4\n", {}, "remove (const LCursor<T>&) returned 5", "4,=>6", 2, removeMenu),
-        show("0\n", "4,=>6", 2, pageMenu),
-        show("9\n", "4,=>6", 2, moveMenu),
+        framed("0\n", "4,=>6", 2, pageMenu),
+        framed("9\n", "4,=>6", 2, moveMenu),
         item("4\n", {}, "Prev () returned 4", "=>4,6", 2, moveMenu),
-        show("0\n", "=>4,6", 2, pageMenu),
+        framed("0\n", "=>4,6", 2, pageMenu),
         twoPrints("1\n", "List (const List&)", "=>4,6", 2),
         twoPrints("2\n", "operator = (const List&)", "=>4,6", 2),
         item("3\n", {}, "First () returned 4", "=>4,6", 2, pageMenu),
         item("4\n", {}, "Last () returned 6", "=>4,6", 2, pageMenu),
         item("5\n6\n", {search}, "find () returned 6", "=>4,6", 2, pageMenu),
         item("5\n9\n", {search}, "find () returned NULL", "=>4,6", 2, pageMenu),
-        show("6\n", "=>4,6", 2, insertMenu),
+        framed("6\n", "=>4,6", 2, insertMenu),
         item("8\n7 8\n", {appendList}, "append (const List<T>&) completed", "=>4,6,7,8", 4, insertMenu),
         item("4\n1 2\n", {prependList}, "prepend (const List<T>&) completed", "1,2,=>4,6,7,8", 6, insertMenu),
         item("1\n3\n", {prepend}, "prepend (...) completed", "3,1,2,=>4,6,7,8", 7, insertMenu),
-        show("0\n", "3,1,2,=>4,6,7,8", 7, pageMenu),
-        show("7\n", "3,1,2,=>4,6,7,8", 7, removeMenu),
+        framed("0\n", "3,1,2,=>4,6,7,8", 7, pageMenu),
+        framed("7\n", "3,1,2,=>4,6,7,8", 7, removeMenu),
         item("1\n", {}, "removeFirst () returned 3", "1,2,=>4,6,7,8", 6, removeMenu),
         item("2\n", {}, "removeLast () returned 8", "1,2,=>4,6,7", 5, removeMenu),
         item("3\n6\n", {remove}, "remove (...) returned 6", "1,2,=>4,7", 4, removeMenu),
         item("3\n9\n", {remove}, "remove (...) returned NULL", "1,2,=>4,7", 4, removeMenu),
         item("3\n4\n", {remove}, "remove (...) returned 4", "1,2,=>7", 3, removeMenu),
         item("5\n", {}, "removeAll () completed", "", 0, removeMenu),
-        show("0\n", "", 0, pageMenu),
-        show("9\n", "", 0, moveMenu),
+        framed("0\n", "", 0, pageMenu),
+        framed("9\n", "", 0, moveMenu),
         item("3\n", {}, "Next () returned NULL", "", 0, moveMenu),
-        show("0\n", "", 0, pageMenu),
-        show("6\n", "", 0, insertMenu),
+        framed("0\n", "", 0, pageMenu),
+        framed("6\n", "", 0, insertMenu),
         item("1\n4 5 6\n", {prepend}, "prepend (...) completed", "6,5,4", 3, insertMenu),
-        show("0\n", "6,5,4", 3, pageMenu),
-        show("9\n", "6,5,4", 3, moveMenu),
+        framed("0\n", "6,5,4", 3, pageMenu),
+        framed("9\n", "6,5,4", 3, moveMenu),
         // Cleared by removeAll (), the cursor points at nothing until First ().
         item("3\n", {}, "Next () returned NULL", "6,5,4", 3, moveMenu),
         item("1\n", {}, "First () returned 6", "=>6,5,4", 3, moveMenu),
-        show("0\n", "=>6,5,4", 3, pageMenu),
+        framed("0\n", "=>6,5,4", 3, pageMenu),
         {"0\n", mainMenu},
-        show("5\n", "", 0, pageMenu),
+        framed(enterPage(), "", 0, pageMenu),
         {"0\n", mainMenu},
         {"0\n", ""},
     });
 }
 
-TEST(ListPage, InsertionsRelativeToTheCursor) {
+TEST_F(ListPage, InsertionsRelativeToTheCursor) {
     expectSession({
         {"", mainMenu},
-        show("5\n", "", 0, pageMenu),
-        show("6\n", "", 0, insertMenu),
+        framed(enterPage(), "", 0, pageMenu),
+        framed("6\n", "", 0, insertMenu),
         // The cursor points at nothing: prepend goes last, append first.
         item("3\n1\n", {prependCursor}, "prepend (..., const LCursor<T>&) completed", "1", 1, insertMenu),
         item("3\n2 3\n", {prependCursor}, "prepend (..., const LCursor<T>&) completed", "1,2,3", 3, insertMenu),
         item("7\n4 5\n", {appendCursor}, "append (..., const LCursor<T>&) completed", "5,4,1,2,3", 5, insertMenu),
-        show("0\n", "5,4,1,2,3", 5, pageMenu),
-        show("9\n", "5,4,1,2,3", 5, moveMenu),
+        framed("0\n", "5,4,1,2,3", 5, pageMenu),
+        framed("9\n", "5,4,1,2,3", 5, moveMenu),
         item("2\n", {}, "Last () returned 3", "5,4,1,2,=>3", 5, moveMenu),
         item("8\n", {}, "LCursor-- returned 3", "5,4,1,=>2,3", 5, moveMenu),
-        show("0\n", "5,4,1,=>2,3", 5, pageMenu),
-        show("6\n", "5,4,1,=>2,3", 5, insertMenu),
+        framed("0\n", "5,4,1,=>2,3", 5, pageMenu),
+        framed("6\n", "5,4,1,=>2,3", 5, insertMenu),
         item("3\n6 7\n", {prependCursor}, "prepend (..., const LCursor<T>&) completed",
              "5,4,1,6,7,=>2,3", 7, insertMenu),
         item("7\n8 9\n", {appendCursor}, "append (..., const LCursor<T>&) completed",
              "5,4,1,6,7,=>2,9,8,3", 9, insertMenu),
-        show("0\n", "5,4,1,6,7,=>2,9,8,3", 9, pageMenu),
+        framed("0\n", "5,4,1,6,7,=>2,9,8,3", 9, pageMenu),
         {"0\n", mainMenu},
         {"0\n", ""},
     });
@@ -214,11 +166,11 @@ TEST(ListPage, InsertionsRelativeToTheCursor) {
 
 // The values come from the line typed after the second prompt; a number no
 // element has names the page's own int, which the list treats as absent.
-TEST(ListPage, InsertionsRelativeToANumber) {
+TEST_F(ListPage, InsertionsRelativeToANumber) {
     expectSession({
         {"", mainMenu},
-        show("5\n", "", 0, pageMenu),
-        show("6\n", "", 0, insertMenu),
+        framed(enterPage(), "", 0, pageMenu),
+        framed("6\n", "", 0, insertMenu),
         item("5\n4 5 6\n", {append}, "append (...) completed", "4,5,6", 3, insertMenu),
         item("2\n5\n1 2\n", {prependWhere, prepend}, "prepend (..., const T& where) completed",
              "4,1,2,5,6", 5, insertMenu),
@@ -228,29 +180,29 @@ TEST(ListPage, InsertionsRelativeToANumber) {
              "4,1,2,5,8,7,6,3", 8, insertMenu),
         item("6\n9\n0 -1\n", {appendWhere, append}, "append (..., const T& where) completed",
              "-1,0,4,1,2,5,8,7,6,3", 10, insertMenu),
-        show("0\n", "-1,0,4,1,2,5,8,7,6,3", 10, pageMenu),
+        framed("0\n", "-1,0,4,1,2,5,8,7,6,3", 10, pageMenu),
         item("5\n-1\n", {search}, "find () returned -1", "-1,0,4,1,2,5,8,7,6,3", 10, pageMenu),
         {"0\n", mainMenu},
         {"0\n", ""},
     });
 }
 
-TEST(ListPage, CursorBasicsAndMoves) {
+TEST_F(ListPage, CursorBasicsAndMoves) {
     expectSession({
         {"", mainMenu},
-        show("5\n", "", 0, pageMenu),
-        show("8\n", "", 0, basicMenu),
+        framed(enterPage(), "", 0, pageMenu),
+        framed("8\n", "", 0, basicMenu),
         item("4\n", {}, "operator void* () returned NULL", "", 0, basicMenu),
         item("5\n", {}, "operator ! () returned 1", "", 0, basicMenu),
         item("1\n", {}, "LCursor (const LCursor&) returned an LCursor not pointing to any object", "", 0,
              basicMenu),
         item("3\n", {}, "operator = (const List&) returned an LCursor not pointing to any object", "", 0,
              basicMenu),
-        show("0\n", "", 0, pageMenu),
-        show("6\n", "", 0, insertMenu),
+        framed("0\n", "", 0, pageMenu),
+        framed("6\n", "", 0, insertMenu),
         item("5\n4 5 6\n", {append}, "append (...) completed", "4,5,6", 3, insertMenu),
-        show("0\n", "4,5,6", 3, pageMenu),
-        show("9\n", "4,5,6", 3, moveMenu),
+        framed("0\n", "4,5,6", 3, pageMenu),
+        framed("9\n", "4,5,6", 3, moveMenu),
         item("2\n", {}, "Last () returned 6", "4,5,=>6", 3, moveMenu),
         item("5\n", {}, "++LCursor returned NULL", "4,5,6", 3, moveMenu),
         item("8\n", {}, "LCursor-- returned NULL", "4,5,6", 3, moveMenu),
@@ -259,8 +211,8 @@ TEST(ListPage, CursorBasicsAndMoves) {
         item("6\n", {}, "LCursor++ returned 4", "4,=>5,6", 3, moveMenu),
         item("5\n", {}, "++LCursor returned 6", "4,5,=>6", 3, moveMenu),
         item("7\n", {}, "--LCursor returned 5", "4,=>5,6", 3, moveMenu),
-        show("0\n", "4,=>5,6", 3, pageMenu),
-        show("8\n", "4,=>5,6", 3, basicMenu),
+        framed("0\n", "4,=>5,6", 3, pageMenu),
+        framed("8\n", "4,=>5,6", 3, basicMenu),
         item("4\n", {}, "operator void* () returned not NULL", "4,=>5,6", 3, basicMenu),
         item("5\n", {}, "operator ! () returned 0", "4,=>5,6", 3, basicMenu),
         item("1\n", {}, "LCursor (const LCursor&) returned an LCursor pointing to object 5", "4,=>5,6", 3,
@@ -269,12 +221,12 @@ TEST(ListPage, CursorBasicsAndMoves) {
              basicMenu),
         item("3\n", {}, "operator = (const List&) returned an LCursor pointing to object 4", "4,=>5,6", 3,
              basicMenu),
-        show("0\n", "4,=>5,6", 3, pageMenu),
-        show("9\n", "4,=>5,6", 3, moveMenu),
+        framed("0\n", "4,=>5,6", 3, pageMenu),
+        framed("9\n", "4,=>5,6", 3, moveMenu),
         item("3\n", {}, "Next () returned 6", "4,5,=>6", 3, moveMenu),
         item("3\n", {}, "Next () returned NULL", "4,5,6", 3, moveMenu),
         item("3\n", {}, "Next () returned NULL", "4,5,6", 3, moveMenu),
-        show("0\n", "4,5,6", 3, pageMenu),
+        framed("0\n", "4,5,6", 3, pageMenu),
         {"0\n", mainMenu},
         {"0\n", ""},
     });
@@ -282,22 +234,21 @@ TEST(ListPage, CursorBasicsAndMoves) {
 
 // Input that is not a number stores what was read before it and applies
 // nothing with an unread value; the menus go on.
-TEST(ListPage, InputThatIsNotANumber) {
-    const std::string note = "not a number: input ignored\n";
+TEST_F(ListPage, InputThatIsNotANumber) {
     expectSession({
         {"", mainMenu},
-        show("5\n", "", 0, pageMenu),
-        {"5\nx\n", "\n\n" + search + note + pageMenu},
-        show("6\n", "", 0, insertMenu),
-        {"5\n1 x 2\n", "\n\n" + append + note + "\nappend (...) completed\n\n" + print("1", 1) + insertMenu},
-        {"2\nx\n", "\n\n" + prependWhere + note + insertMenu},
-        {"6\n1\n2 y\n", "\n\n" + appendWhere + "\n\n" + append + note +
+        framed(enterPage(), "", 0, pageMenu),
+        badNumber("5\nx\n", search, pageMenu),
+        framed("6\n", "", 0, insertMenu),
+        {"5\n1 x 2\n", "\n\n" + append + notANumber + "\nappend (...) completed\n\n" + print("1", 1) + insertMenu},
+        badNumber("2\nx\n", prependWhere, insertMenu),
+        {"6\n1\n2 y\n", "\n\n" + appendWhere + "\n\n" + append + notANumber +
                                 "\nappend (..., const T& where) completed\n\n" + print("1,2", 2) + insertMenu},
-        {"4\nz 3\n", "\n\n" + prependList + note + insertMenu},
-        show("0\n", "1,2", 2, pageMenu),
-        show("7\n", "1,2", 2, removeMenu),
-        {"3\n?\n", "\n\n" + remove + note + removeMenu},
-        show("0\n", "1,2", 2, pageMenu),
+        badNumber("4\nz 3\n", prependList, insertMenu),
+        framed("0\n", "1,2", 2, pageMenu),
+        framed("7\n", "1,2", 2, removeMenu),
+        badNumber("3\n?\n", remove, removeMenu),
+        framed("0\n", "1,2", 2, pageMenu),
         {"0\n", mainMenu},
         {"0\n", ""},
     });
@@ -305,31 +256,28 @@ TEST(ListPage, InputThatIsNotANumber) {
 
 // End of input at any prompt stores nothing, reports nothing and ends the
 // program normally, unwinding the sub-menu, the page and the main menu.
-TEST(ListPage, EndOfInputAtAPrompt) {
+TEST_F(ListPage, EndOfInputAtAPrompt) {
     struct Case {
         std::string input;
         std::string prompts;
         std::string menu;
     };
     const Case cases[] = {
-        {"5\n5\n", "\n\n" + search, pageMenu},
-        {"5\n6\n1\n", "\n\n" + prepend, insertMenu},
-        {"5\n6\n2\n", "\n\n" + prependWhere, insertMenu},
-        {"5\n6\n6\n4\n", "\n\n" + appendWhere + "\n\n" + append, insertMenu},
-        {"5\n6\n8\n", "\n\n" + appendList, insertMenu},
-        {"5\n7\n3\n", "\n\n" + remove, removeMenu},
+        {"5\n", "\n\n" + search, pageMenu},
+        {"6\n1\n", "\n\n" + prepend, insertMenu},
+        {"6\n2\n", "\n\n" + prependWhere, insertMenu},
+        {"6\n6\n4\n", "\n\n" + appendWhere + "\n\n" + append, insertMenu},
+        {"6\n8\n", "\n\n" + appendList, insertMenu},
+        {"7\n3\n", "\n\n" + remove, removeMenu},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.input);
-        const auto session = runSession(BOXBENCH, c.input);
-        EXPECT_EQ(session.exitCode, 0);
-        const std::string tail = c.prompts + c.menu + "\n";
-        const std::string& output = session.output;
-        ASSERT_GE(output.size(), tail.size()) << output;
         // The drawing left at the end of input: the sub-menu's, then the
         // page's (framed by the print), then the main menu's.
-        EXPECT_NE(output.find(tail), std::string::npos) << output;
-        EXPECT_EQ(output.find("completed"), std::string::npos) << output;
+        const std::string tail = c.prompts + c.menu + "\n";
+        const auto session = expectEndOfInput(c.input, tail);
+        const std::string& output = session.output;
+        ASSERT_GE(output.size(), tail.size()) << output;
         EXPECT_EQ(output.find("returned"), std::string::npos) << output;
         EXPECT_EQ(output.substr(output.size() - 10), "\nChoice: \n") << output;
     }

@@ -1,56 +1,8 @@
-#include "Session.h"
-
-#include <gtest/gtest.h>
+#include "PageSession.h"
 
 #include <string>
-#include <vector>
-
-using testing_support::runSession;
 
 namespace {
-
-// One step of a session: what is typed, and everything the console writes in
-// answer up to the next "Choice: ". mainMenu stands for a drawing of the main
-// menu, whose other items are not this page's business.
-struct Step {
-    std::string input;
-    std::string output;
-};
-const std::string mainMenu = "<main menu>";
-
-// The main menu's drawing and the number of its "Map" item.
-struct MainMenu {
-    std::string drawing;
-    std::string number;
-};
-
-const MainMenu& mainMenuOf() {
-    static const MainMenu menu = [] {
-        const std::string output = runSession(BOXBENCH, "0\n").output;
-        MainMenu found{output.substr(0, output.find("Choice: ") + 8), ""};
-        const std::size_t label = found.drawing.find("  Map\n");
-        if (label != std::string::npos) {
-            const std::size_t start = found.drawing.rfind("\n  ", label - 1) + 3;
-            found.number = found.drawing.substr(start, label - start);
-        }
-        return found;
-    }();
-    return menu;
-}
-
-std::string enterPage() { return mainMenuOf().number + "\n"; }
-
-void expectSession(const std::vector<Step>& steps) {
-    ASSERT_FALSE(mainMenuOf().number.empty()) << mainMenuOf().drawing;
-    std::string input, expected;
-    for (const Step& step : steps) {
-        input += step.input;
-        expected += step.output == mainMenu ? mainMenuOf().drawing : step.output;
-    }
-    const auto session = runSession(BOXBENCH, input);
-    EXPECT_EQ(session.exitCode, 0);
-    EXPECT_EQ(session.output, expected);
-}
 
 const std::string pageMenu =
     "Testing Map\n"
@@ -88,38 +40,20 @@ const std::string cursorMenu =
     "  0  Back\n"
     "Choice: ";
 
-std::string print(const std::string& body, int entries) {
-    return "Map = [" + body + "], " + std::to_string(entries) + " elements, " +
-           (entries > 0 ? "not " : "") + "empty\n\n";
-}
-
-// Entering the page or a sub-menu, and leaving a sub-menu: the map is
-// printed, then the menu shown next.
-Step framed(const std::string& input, const std::string& body, int entries, const std::string& menu) {
-    return {input, "\n\n\n" + print(body, entries) + menu};
-}
-
-// An item with its prompt (if any), its report and the print of the map.
-Step item(const std::string& input, const std::string& prompt, const std::string& report,
-          const std::string& body, int entries, const std::string& menu) {
-    return {input, (prompt.empty() ? "" : "\n\n" + prompt) + "\n" + report + "\n\n" + print(body, entries) + menu};
-}
-
-// The copy and assignment items print their result, then the page's map.
-Step twoPrints(const std::string& input, const std::string& label, const std::string& body, int entries) {
-    return {input, "\n" + label + " returned " + print(body, entries) + print(body, entries) + pageMenu};
-}
-
 const std::string insertPairs = "Enter 1 or more pair of ints to insert: ";
 const std::string keyToSearch = "Enter the key of the pair to search: ";
 const std::string valueToSearch = "Enter the value of the pair to search: ";
 const std::string keyToRemove = "Enter the key of the pair to remove: ";
 const std::string valueToRemove = "Enter the value of the pair to remove: ";
-const std::string notANumber = "not a number: input ignored\n";
+
+class MapPage : public boxbench_sessions::PageSession {
+protected:
+    MapPage() : PageSession("Map", pageMenu) {}
+};
 
 // Stores, copies, assigns, removes and leaves: run in the sanitizer build,
 // a leaked or twice deleted key or value fails it.
-TEST(MapPage, InsertSearchCopyAssignRemoveAndLeave) {
+TEST_F(MapPage, InsertSearchCopyAssignRemoveAndLeave) {
     const std::string three = "(1/10),(2/20),(3/30)";
     expectSession({
         {"", mainMenu},
@@ -155,7 +89,7 @@ TEST(MapPage, InsertSearchCopyAssignRemoveAndLeave) {
     });
 }
 
-TEST(MapPage, CursorOperationsYieldKeys) {
+TEST_F(MapPage, CursorOperationsYieldKeys) {
     const std::string two = "(5/50),(6/60)";
     expectSession({
         {"", mainMenu},
@@ -190,19 +124,19 @@ TEST(MapPage, CursorOperationsYieldKeys) {
     });
 }
 
-TEST(MapPage, InputThatIsNotANumberAndEndOfInput) {
+TEST_F(MapPage, InputThatIsNotANumberAndEndOfInput) {
     expectSession({
         {"", mainMenu},
         framed(enterPage(), "", 0, pageMenu),
         // A key without a value stores nothing.
-        {"3\n1 x\n", "\n\n" + insertPairs + notANumber + pageMenu},
+        badNumber("3\n1 x\n", insertPairs, pageMenu),
         // The pairs before the bad one stay stored.
         {"3\n1 10 2 y\n", "\n\n" + insertPairs + notANumber + "\ninsert (...) completed\n\n" + print("(1/10)", 1) + pageMenu},
-        {"4\nq\n", "\n\n" + keyToSearch + notANumber + pageMenu},
-        {"5\n?\n", "\n\n" + valueToSearch + notANumber + pageMenu},
+        badNumber("4\nq\n", keyToSearch, pageMenu),
+        badNumber("5\n?\n", valueToSearch, pageMenu),
         framed("7\n", "(1/10)", 1, removeMenu),
-        {"3\nk\n", "\n\n" + keyToRemove + notANumber + removeMenu},
-        {"4\n-\n", "\n\n" + valueToRemove + notANumber + removeMenu},
+        badNumber("3\nk\n", keyToRemove, removeMenu),
+        badNumber("4\n-\n", valueToRemove, removeMenu),
         framed("0\n", "(1/10)", 1, pageMenu),
         // The last line has no line end; the input then ends.
         item("3\n2 20", insertPairs, "insert (...) completed", "(1/10),=>(2/20)", 2, pageMenu),
@@ -212,7 +146,7 @@ TEST(MapPage, InputThatIsNotANumberAndEndOfInput) {
     });
 }
 
-TEST(MapPage, EndOfInputAtThePromptStoresNothing) {
+TEST_F(MapPage, EndOfInputAtThePromptStoresNothing) {
     for (const char* input : {"3\n", "3\n7"}) {
         SCOPED_TRACE(input);
         expectSession({

@@ -1,0 +1,92 @@
+#ifndef TESTS_BOXBENCH_PAGESESSION_H
+#define TESTS_BOXBENCH_PAGESESSION_H
+
+// Scripted sessions of one boxbench page. A page's tests derive a fixture
+// from PageSession, naming the page's kind (the name its print starts with
+// and the label of its main-menu item) and the drawing of its menu; the
+// steps of a session are then built from the fixture's shapes.
+
+#include "Session.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace boxbench_sessions {
+
+// One step of a session: what is typed, and everything the console writes
+// in answer up to the next "Choice: ".
+struct Step {
+    std::string input;
+    std::string output;
+};
+
+// The prompts an item writes before its report: none ("" or {}), one, or
+// several in order ({first, second}).
+struct Prompts {
+    Prompts() = default;
+    Prompts(const char* prompt) : Prompts(std::string(prompt)) {}
+    Prompts(const std::string& prompt);
+    Prompts(std::initializer_list<std::string> prompts) : texts(prompts) {}
+    std::vector<std::string> texts;
+};
+
+class PageSession : public ::testing::Test {
+protected:
+    PageSession(std::string kind, std::string pageMenu);
+
+    // As a step's output: the drawing of the main menu, whose other items
+    // are not the page's business. It is taken from a run of the console.
+    static inline const std::string mainMenu = "<main menu>";
+    static inline const std::string notANumber = "not a number: input ignored\n";
+
+    // What enters the page from the main menu: the number of the item
+    // labelled with the kind's name, found in the drawing, and a line end.
+    std::string enterPage() const;
+
+    // "<kind> = [" body "], <entries> elements, [not ]empty" and two line ends.
+    std::string print(const std::string& body, int entries) const;
+
+    // Entering the page or a sub-menu, and leaving a sub-menu: three line
+    // ends, the print, then the menu shown next (the page's by default).
+    Step framed(const std::string& input, const std::string& body, int entries) const;
+    Step framed(const std::string& input, const std::string& body, int entries,
+                const std::string& menu) const;
+
+    // An item with its prompts, its report and the print, then the menu.
+    Step item(const std::string& input, const Prompts& prompts, const std::string& report,
+              const std::string& body, int entries) const;
+    Step item(const std::string& input, const Prompts& prompts, const std::string& report,
+              const std::string& body, int entries, const std::string& menu) const;
+
+    // The copy and assignment items print their result, then the page's
+    // container; both prints are the same.
+    Step twoPrints(const std::string& input, const std::string& label, const std::string& body,
+                   int entries) const;
+
+    // A prompt answered with something that is not a number: the note, and
+    // the menu again without a report.
+    Step badNumber(const std::string& input, const std::string& prompt) const;
+    Step badNumber(const std::string& input, const std::string& prompt,
+                   const std::string& menu) const;
+
+    // Runs every step's input as one session; its output must be the steps'
+    // outputs in order and its exit code 0.
+    void expectSession(const std::vector<Step>& steps) const;
+
+    // Enters the page and types input, after which standard input ends at a
+    // prompt: the program must end normally, write tail and complete nothing.
+    // The session is returned for further checks.
+    testing_support::SessionResult expectEndOfInput(const std::string& input,
+                                                    const std::string& tail) const;
+
+private:
+    std::string kindName;
+    std::string pageDrawing;
+};
+
+}  // namespace boxbench_sessions
+
+#endif
