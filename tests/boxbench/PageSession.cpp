@@ -95,7 +95,8 @@ Step PageSession::item(const std::string& input, const Prompts& prompts, const s
 
 Step PageSession::twoPrints(const std::string& input, const std::string& label,
                             const std::string& body, int entries) const {
-    return {input, "\n" + label + " returned " + print(body, entries) + print(body, entries) + pageDrawing};
+    const std::string printed = print(body, entries);
+    return {input, "\n" + label + " returned " + printed + printed + pageDrawing};
 }
 
 Step PageSession::badNumber(const std::string& input, const std::string& prompt) const {
