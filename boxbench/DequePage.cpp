@@ -35,43 +35,34 @@ void assignDeque() {
 }
 
 void prepend() {
-    if (!readValues("Enter 1 or more ints to prepend: ", [](int* element) { theDeque->prepend(element); }))
-        return;
-    reportDone("prepend () completed");
-    showPage();
+    storeValuesItem("Enter 1 or more ints to prepend: ", "prepend () completed", showPage,
+                    [](int* element) { theDeque->prepend(element); });
 }
 
 void append() {
-    if (!readValues("Enter 1 or more ints to append: ", [](int* element) { theDeque->append(element); }))
-        return;
-    reportDone("append () completed");
-    showPage();
+    storeValuesItem("Enter 1 or more ints to append: ", "append () completed", showPage,
+                    [](int* element) { theDeque->append(element); });
 }
 
 void removeFirst() {
-    reportRemoved("removeFirst () returned ", theDeque->removeFirst());
-    showPage();
+    reportRemoved("removeFirst () returned ", theDeque->removeFirst(), showPage);
 }
 
 void removeLast() {
-    reportRemoved("removeLast () returned ", theDeque->removeLast());
-    showPage();
+    reportRemoved("removeLast () returned ", theDeque->removeLast(), showPage);
 }
 
 void removeAllItem() {
     theDeque->removeAll();
-    reportDone("removeAll () completed");
-    showPage();
+    reportDone("removeAll () completed", showPage);
 }
 
 void first() {
-    reportElement("First () returned ", theDeque->First());
-    showPage();
+    reportElement("First () returned ", theDeque->First(), showPage);
 }
 
 void last() {
-    reportElement("Last () returned ", theDeque->Last());
-    showPage();
+    reportElement("Last () returned ", theDeque->Last(), showPage);
 }
 
 }  // namespace

@@ -60,80 +60,55 @@ void assignDynArray() {
 
 void findItem() {
     lookUpNumber("Enter the number of the object to search: ", lookUp, [](const int& object) {
-        reportElement("find () returned ", theDynArray->find(object));
-        showPage();
+        reportElement("find () returned ", theDynArray->find(object), showPage);
     });
 }
 
 void current() {
-    reportElement("operator () returned ", (*theDynArray)());
-    showPage();
+    reportElement("operator () returned ", (*theDynArray)(), showPage);
 }
 
 // ---- insertion operations ----
-
-template <typename Insert>
-void insertValues(const char* prompt, const char* report, Insert insert) {
-    if (!readValues(prompt, insert))
-        return;
-    reportDone(report);
-    showPage();
-}
-
 // For a number that no element has, where is the page's local int, which the
-// array never holds: both relative insertions then append.
-template <typename Insert>
-void insertRelative(const char* numberPrompt, const char* valuesPrompt, const char* report,
-                    Insert insert) {
-    if (!readRelativeValues(numberPrompt, valuesPrompt, lookUp, insert))
-        return;
-    reportDone(report);
-    showPage();
-}
-
-// The new DynArray shares its elements with the page's array and deletes none.
-template <typename Insert>
-void insertNewArray(const char* prompt, const char* report, Insert insert) {
-    DynArray<int> local(10);
-    if (!readValues(prompt, [&](int* element) { local.append(*element); }))
-        return;
-    insert(local);
-    reportDone(report);
-    showPage();
-}
+// array never holds: both relative insertions then append. The new DynArrays
+// share their elements with the page's array and delete none.
 
 void prepend() {
-    insertValues("Enter 1 or more ints to prepend: ", "prepend (...) completed",
-                 [](int* element) { theDynArray->prepend(*element); });
+    storeValuesItem("Enter 1 or more ints to prepend: ", "prepend (...) completed", showPage,
+                    [](int* element) { theDynArray->prepend(*element); });
 }
 
 void prependWhere() {
-    insertRelative("Enter the number of the object to which to prepend: ",
-                   "Enter 1 or more ints to prepend: ", "prepend (..., const T& where) completed",
-                   [](int& element, const int& where) { theDynArray->prepend(element, where); });
+    insertRelativeItem("Enter the number of the object to which to prepend: ",
+                       "Enter 1 or more ints to prepend: ",
+                       "prepend (..., const T& where) completed", showPage, lookUp,
+                       [](int& element, const int& where) { theDynArray->prepend(element, where); });
 }
 
 void prependArray() {
-    insertNewArray("Enter 1 or more ints for the new DynArray to prepend: ",
-                   "prepend (const DynArray<T>&) completed",
-                   [](const DynArray<int>& local) { theDynArray->prepend(local); });
+    insertNewContainerItem(DynArray<int>(10),
+                           "Enter 1 or more ints for the new DynArray to prepend: ",
+                           "prepend (const DynArray<T>&) completed", showPage,
+                           [](const DynArray<int>& local) { theDynArray->prepend(local); });
 }
 
 void append() {
-    insertValues("Enter 1 or more ints to append: ", "append (...) completed",
-                 [](int* element) { theDynArray->append(*element); });
+    storeValuesItem("Enter 1 or more ints to append: ", "append (...) completed", showPage,
+                    [](int* element) { theDynArray->append(*element); });
 }
 
 void appendWhere() {
-    insertRelative("Enter the number of the object to which to append: ",
-                   "Enter 1 or more ints to append: ", "append (..., const T& where) completed",
-                   [](int& element, const int& where) { theDynArray->append(element, where); });
+    insertRelativeItem("Enter the number of the object to which to append: ",
+                       "Enter 1 or more ints to append: ",
+                       "append (..., const T& where) completed", showPage, lookUp,
+                       [](int& element, const int& where) { theDynArray->append(element, where); });
 }
 
 void appendArray() {
-    insertNewArray("Enter 1 or more ints for the new DynArray to append: ",
-                   "append (const DynArray<T>&) completed",
-                   [](const DynArray<int>& local) { theDynArray->append(local); });
+    insertNewContainerItem(DynArray<int>(10),
+                           "Enter 1 or more ints for the new DynArray to append: ",
+                           "append (const DynArray<T>&) completed", showPage,
+                           [](const DynArray<int>& local) { theDynArray->append(local); });
 }
 
 void insertionOperations() {
@@ -149,26 +124,22 @@ void insertionOperations() {
 // ---- remove operations: each deletes the element it reports ----
 
 void removeFirst() {
-    reportRemoved("removeFirst () returned ", theDynArray->removeFirst());
-    showPage();
+    reportRemoved("removeFirst () returned ", theDynArray->removeFirst(), showPage);
 }
 
 void removeLast() {
-    reportRemoved("removeLast () returned ", theDynArray->removeLast());
-    showPage();
+    reportRemoved("removeLast () returned ", theDynArray->removeLast(), showPage);
 }
 
 void removeItem() {
     lookUpNumber("Enter the number of the object to remove: ", lookUp, [](const int& object) {
-        reportRemoved("remove (...) returned ", theDynArray->remove(object));
-        showPage();
+        reportRemoved("remove (...) returned ", theDynArray->remove(object), showPage);
     });
 }
 
 void removeAllItem() {
     theDynArray->removeAll();
-    reportDone("removeAll () completed");
-    showPage();
+    reportDone("removeAll () completed", showPage);
 }
 
 void removeOperations() {
@@ -181,45 +152,14 @@ void removeOperations() {
 
 // ---- Cursor operations ----
 
-void first() {
-    reportElement("First () returned ", theDynArray->First());
-    showPage();
-}
-
-void last() {
-    reportElement("Last () returned ", theDynArray->Last());
-    showPage();
-}
-
-void next() {
-    reportElement("Next () returned ", theDynArray->Next());
-    showPage();
-}
-
-void prev() {
-    reportElement("Prev () returned ", theDynArray->Prev());
-    showPage();
-}
-
-void preIncrement() {
-    reportElement("++DynArray returned ", ++*theDynArray);
-    showPage();
-}
-
-void postIncrement() {
-    reportElement("DynArray++ returned ", (*theDynArray)++);
-    showPage();
-}
-
-void preDecrement() {
-    reportElement("--DynArray returned ", --*theDynArray);
-    showPage();
-}
-
-void postDecrement() {
-    reportElement("DynArray-- returned ", (*theDynArray)--);
-    showPage();
-}
+void first() { reportElement("First () returned ", theDynArray->First(), showPage); }
+void last() { reportElement("Last () returned ", theDynArray->Last(), showPage); }
+void next() { reportElement("Next () returned ", theDynArray->Next(), showPage); }
+void prev() { reportElement("Prev () returned ", theDynArray->Prev(), showPage); }
+void preIncrement() { reportElement("++DynArray returned ", ++*theDynArray, showPage); }
+void postIncrement() { reportElement("DynArray++ returned ", (*theDynArray)++, showPage); }
+void preDecrement() { reportElement("--DynArray returned ", --*theDynArray, showPage); }
+void postDecrement() { reportElement("DynArray-- returned ", (*theDynArray)--, showPage); }
 
 void cursorOperations() {
     runSubMenu("Testing DynArray Cursor operations", showPage,

@@ -103,6 +103,35 @@ void reportDone(const char* text) {
     lineEnd();
 }
 
+void reportElement(const char* text, const int* element, MenuAction showPage) {
+    reportElement(text, element);
+    showPage();
+}
+
+void reportRemoved(const char* text, int* element, MenuAction showPage) {
+    reportRemoved(text, element);
+    showPage();
+}
+
+void reportNumber(const char* text, long number, MenuAction showPage) {
+    reportNumber(text, number);
+    showPage();
+}
+
+void reportDone(const char* text, MenuAction showPage) {
+    reportDone(text);
+    showPage();
+}
+
+void printOneEnd(const char* kind, int entries, const int* end) {
+    printContainer(kind, static_cast<unsigned>(entries), [&] {
+        if (entries > 0)
+            std::cout << *end;
+        for (int k = 1; k < entries; ++k)
+            std::cout << ",?";
+    });
+}
+
 void runSubMenu(const char* title, MenuAction showPage, std::initializer_list<PageItem> items) {
     detail::showFresh(showPage);
     Tester menu(title, 0, 0, 0);

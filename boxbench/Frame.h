@@ -2,7 +2,8 @@
 #define BOXBENCH_FRAME_H
 
 // The frame every boxbench page shares: element ownership, prompts, reading
-// of values, reports, the copy and assignment items and the container print.
+// of values, reports, the item shapes most pages repeat, the copy and
+// assignment items and the container prints.
 
 #include "Tester.h"
 
@@ -90,6 +91,31 @@ void reportRemoved(const char* text, int* element);         // ... then delete i
 void reportNumber(const char* text, long number);
 void reportDone(const char* text);
 
+// The same reports followed by the page's print: how nearly every item ends.
+void reportElement(const char* text, const int* element, MenuAction showPage);
+void reportRemoved(const char* text, int* element, MenuAction showPage);
+void reportNumber(const char* text, long number, MenuAction showPage);
+void reportDone(const char* text, MenuAction showPage);
+
+// The items that read one or more values at prompt (readValues, each value
+// handed to store), then report and print the page; when nothing could be
+// read they report nothing.
+template <typename Store>
+void storeValuesItem(const char* prompt, const char* report, MenuAction showPage, Store store);
+
+// The relative insertions as items: readRelativeValues with the page's
+// find, then report and print unless it returned false.
+template <typename Find, typename Insert>
+void insertRelativeItem(const char* numberPrompt, const char* valuesPrompt, const char* report,
+                        MenuAction showPage, Find find, Insert insert);
+
+// The new-container insertions: the values read at prompt are appended to
+// local (a new, empty container of the page's kind), which only lends them to
+// the page's container through insert(local); then report and print.
+template <typename Container, typename Insert>
+void insertNewContainerItem(Container&& local, const char* prompt, const char* report,
+                            MenuAction showPage, Insert insert);
+
 // "<kind> = [" body "], <n> elements, [not ]empty" and two line ends.
 template <typename Body>
 void printContainer(const char* kind, unsigned entries, Body body) {
@@ -99,6 +125,10 @@ void printContainer(const char* kind, unsigned entries, Body body) {
     lineEnd();
     lineEnd();
 }
+
+// The Stack and Queue print: the value at the one end a user can see (end,
+// NULL when empty), then ",?" for each element behind it.
+void printOneEnd(const char* kind, int entries, const int* end);
 
 struct PageItem {
     MenuAction action;
@@ -202,6 +232,28 @@ bool readRelativeValues(const char* numberPrompt, const char* valuesPrompt, Find
         });
     });
     return read && (stored || !inputEnded());
+}
+
+template <typename Store>
+void storeValuesItem(const char* prompt, const char* report, MenuAction showPage, Store store) {
+    if (readValues(prompt, store))
+        reportDone(report, showPage);
+}
+
+template <typename Find, typename Insert>
+void insertRelativeItem(const char* numberPrompt, const char* valuesPrompt, const char* report,
+                        MenuAction showPage, Find find, Insert insert) {
+    if (readRelativeValues(numberPrompt, valuesPrompt, find, insert))
+        reportDone(report, showPage);
+}
+
+template <typename Container, typename Insert>
+void insertNewContainerItem(Container&& local, const char* prompt, const char* report,
+                            MenuAction showPage, Insert insert) {
+    if (!readValues(prompt, [&](int* element) { local.append(*element); }))
+        return;
+    insert(local);
+    reportDone(report, showPage);
 }
 
 template <typename Container>

@@ -53,96 +53,68 @@ void assignList() {
 }
 
 void first() {
-    reportElement("First () returned ", theList->First());
-    showPage();
+    reportElement("First () returned ", theList->First(), showPage);
 }
 
 void last() {
-    reportElement("Last () returned ", theList->Last());
-    showPage();
+    reportElement("Last () returned ", theList->Last(), showPage);
 }
 
 void findItem() {
     lookUpNumber("Enter the number of the object to search: ", findValue, [](const int& object) {
-        reportElement("find () returned ", theList->find(object));
-        showPage();
+        reportElement("find () returned ", theList->find(object), showPage);
     });
 }
 
 // ---- insertion operations ----
-
-template <typename Insert>
-void insertValues(const char* prompt, const char* report, Insert insert) {
-    if (!readValues(prompt, insert))
-        return;
-    reportDone(report);
-    showPage();
-}
-
-template <typename Insert>
-void insertRelative(const char* numberPrompt, const char* valuesPrompt, const char* report,
-                    Insert insert) {
-    if (!readRelativeValues(numberPrompt, valuesPrompt, findValue, insert))
-        return;
-    reportDone(report);
-    showPage();
-}
-
-// The new list only lends its elements to theList, which keeps them.
-template <typename Insert>
-void insertNewList(const char* prompt, const char* report, Insert insert) {
-    List<int> local;
-    if (!readValues(prompt, [&](int* element) { local.append(*element); }))
-        return;
-    insert(local);
-    reportDone(report);
-    showPage();
-}
+// The new lists only lend their elements to theList, which keeps them.
 
 void prepend() {
-    insertValues("Enter 1 or more ints to prepend: ", "prepend (...) completed",
-                 [](int* element) { theList->prepend(*element); });
+    storeValuesItem("Enter 1 or more ints to prepend: ", "prepend (...) completed", showPage,
+                    [](int* element) { theList->prepend(*element); });
 }
 
 void prependWhere() {
-    insertRelative("Enter the number of the object to which to prepend: ",
-                   "Enter 1 or more ints to prepend: ", "prepend (..., const T& where) completed",
-                   [](int& element, const int& where) { theList->prepend(element, where); });
+    insertRelativeItem("Enter the number of the object to which to prepend: ",
+                       "Enter 1 or more ints to prepend: ",
+                       "prepend (..., const T& where) completed", showPage, findValue,
+                       [](int& element, const int& where) { theList->prepend(element, where); });
 }
 
 void prependCursor() {
-    insertValues("Enter 1 or more ints to prepend to LCursor: ",
-                 "prepend (..., const LCursor<T>&) completed",
-                 [](int* element) { theList->prepend(*element, *theCursor); });
+    storeValuesItem("Enter 1 or more ints to prepend to LCursor: ",
+                    "prepend (..., const LCursor<T>&) completed", showPage,
+                    [](int* element) { theList->prepend(*element, *theCursor); });
 }
 
 void prependList() {
-    insertNewList("Enter 1 or more ints for the new list to prepend: ",
-                  "prepend (const List<T>&) completed",
-                  [](const List<int>& local) { theList->prepend(local); });
+    insertNewContainerItem(List<int>(), "Enter 1 or more ints for the new list to prepend: ",
+                           "prepend (const List<T>&) completed", showPage,
+                           [](const List<int>& local) { theList->prepend(local); });
 }
 
 void append() {
-    insertValues("Enter 1 or more ints to append: ", "append (...) completed",
-                 [](int* element) { theList->append(*element); });
+    storeValuesItem("Enter 1 or more ints to append: ", "append (...) completed", showPage,
+                    [](int* element) { theList->append(*element); });
 }
 
 void appendWhere() {
-    insertRelative("Enter the number of the object to which to append: ",
-                   "Enter 1 or more ints to append: ", "append (..., const T& where) completed",
-                   [](int& element, const int& where) { theList->append(element, where); });
+    insertRelativeItem("Enter the number of the object to which to append: ",
+                       "Enter 1 or more ints to append: ",
+                       "append (..., const T& where) completed", showPage, findValue,
+                       [](int& element, const int& where) { theList->append(element, where); });
 }
 
 void appendCursor() {
-    insertValues("Enter 1 or more ints to append to LCursor: ",
-                 "append (..., const LCursor<T>&) completed",
-                 [](int* element) { theList->append(*element, *theCursor); });
+    storeValuesItem("Enter 1 or more ints to append to LCursor: ",
+                    "append (..., const LCursor<T>&) completed", showPage,
+                    [](int* element) { theList->append(*element, *theCursor); });
 }
 
 void appendList() {
-    insertNewList("Enter 1 or more ints for the new list to append: ",
-                  "append (const List<T>&) completed",
-                  [](const List<int>& local) { theList->append(local); });
+    insertNewContainerItem(List<int>(), "Enter 1 or more ints for the new list to append: ",
+                           "append (const List<T>&) completed", showPage,
+                           [](const List<int>& local) { theList->append(local); });
 }
 
 void insertionOperations() {
@@ -160,31 +132,26 @@ void insertionOperations() {
 // ---- remove operations: each deletes the element it printed ----
 
 void removeFirst() {
-    reportRemoved("removeFirst () returned ", theList->removeFirst());
-    showPage();
+    reportRemoved("removeFirst () returned ", theList->removeFirst(), showPage);
 }
 
 void removeLast() {
-    reportRemoved("removeLast () returned ", theList->removeLast());
-    showPage();
+    reportRemoved("removeLast () returned ", theList->removeLast(), showPage);
 }
 
 void removeItem() {
     lookUpNumber("Enter the number of the object to remove: ", findValue, [](const int& object) {
-        reportRemoved("remove (...) returned ", theList->remove(object));
-        showPage();
+        reportRemoved("remove (...) returned ", theList->remove(object), showPage);
     });
 }
 
 void removeCursor() {
-    reportRemoved("remove (const LCursor<T>&) returned ", theList->remove(*theCursor));
-    showPage();
+    reportRemoved("remove (const LCursor<T>&) returned ", theList->remove(*theCursor), showPage);
 }
 
 void removeAllItem() {
     theList->removeAll();
-    reportDone("removeAll () completed");
-    showPage();
+    reportDone("removeAll () completed", showPage);
 }
 
 void removeOperations() {
@@ -239,8 +206,7 @@ void pointerTest() {
 }
 
 void notTest() {
-    reportNumber("operator ! () returned ", !*theCursor ? 1 : 0);
-    showPage();
+    reportNumber("operator ! () returned ", !*theCursor ? 1 : 0, showPage);
 }
 
 void cursorBasicOperations() {
@@ -254,19 +220,14 @@ void cursorBasicOperations() {
 
 // ---- LCursor move operations on theCursor ----
 
-void moveReport(const char* text, int* element) {
-    reportElement(text, element);
-    showPage();
-}
-
-void cursorFirst() { moveReport("First () returned ", theCursor->First()); }
-void cursorLast() { moveReport("Last () returned ", theCursor->Last()); }
-void cursorNext() { moveReport("Next () returned ", theCursor->Next()); }
-void cursorPrev() { moveReport("Prev () returned ", theCursor->Prev()); }
-void preIncrement() { moveReport("++LCursor returned ", ++*theCursor); }
-void postIncrement() { moveReport("LCursor++ returned ", (*theCursor)++); }
-void preDecrement() { moveReport("--LCursor returned ", --*theCursor); }
-void postDecrement() { moveReport("LCursor-- returned ", (*theCursor)--); }
+void cursorFirst() { reportElement("First () returned ", theCursor->First(), showPage); }
+void cursorLast() { reportElement("Last () returned ", theCursor->Last(), showPage); }
+void cursorNext() { reportElement("Next () returned ", theCursor->Next(), showPage); }
+void cursorPrev() { reportElement("Prev () returned ", theCursor->Prev(), showPage); }
+void preIncrement() { reportElement("++LCursor returned ", ++*theCursor, showPage); }
+void postIncrement() { reportElement("LCursor++ returned ", (*theCursor)++, showPage); }
+void preDecrement() { reportElement("--LCursor returned ", --*theCursor, showPage); }
+void postDecrement() { reportElement("LCursor-- returned ", (*theCursor)--, showPage); }
 
 void cursorMoveOperations() {
     runSubMenu("Testing List LCursor move operations", showPage,

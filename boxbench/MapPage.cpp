@@ -84,27 +84,23 @@ void insertItem() {
         consumeOne();
         insertPair(key, value);
     }
-    reportDone("insert (...) completed");
-    showPage();
+    reportDone("insert (...) completed", showPage);
 }
 
 void findItem() {
     lookUpNumber("Enter the key of the pair to search: ", lookUpKey, [](const int& key) {
-        reportElement("find () returned ", theMap->find(key));
-        showPage();
+        reportElement("find () returned ", theMap->find(key), showPage);
     });
 }
 
 void findKeyItem() {
     lookUpNumber("Enter the value of the pair to search: ", lookUpValue, [](const int& value) {
-        reportElement("findKey () returned ", theMap->findKey(value));
-        showPage();
+        reportElement("findKey () returned ", theMap->findKey(value), showPage);
     });
 }
 
 void current() {
-    reportElement("operator () returned ", (*theMap)());
-    showPage();
+    reportElement("operator () returned ", (*theMap)(), showPage);
 }
 
 // ---- remove operations ----
@@ -112,33 +108,28 @@ void current() {
 // objects of removed pairs stay with the page until it ends.
 
 void removeFirst() {
-    reportRemoved("removeFirst () returned ", theMap->removeFirst());
-    showPage();
+    reportRemoved("removeFirst () returned ", theMap->removeFirst(), showPage);
 }
 
 void removeLast() {
-    reportRemoved("removeLast () returned ", theMap->removeLast());
-    showPage();
+    reportRemoved("removeLast () returned ", theMap->removeLast(), showPage);
 }
 
 void removeItem() {
     lookUpNumber("Enter the key of the pair to remove: ", lookUpKey, [](const int& key) {
-        reportElement("remove () returned ", theMap->remove(key));
-        showPage();
+        reportElement("remove () returned ", theMap->remove(key), showPage);
     });
 }
 
 void removeByValItem() {
     lookUpNumber("Enter the value of the pair to remove: ", lookUpValue, [](const int& value) {
-        reportElement("removeByVal () returned ", theMap->removeByVal(value));
-        showPage();
+        reportElement("removeByVal () returned ", theMap->removeByVal(value), showPage);
     });
 }
 
 void removeAllItem() {
     theMap->removeAll();
-    reportDone("removeAll () completed");
-    showPage();
+    reportDone("removeAll () completed", showPage);
 }
 
 void removeOperations() {
@@ -152,45 +143,14 @@ void removeOperations() {
 
 // ---- Cursor operations: each reports the key it yields ----
 
-void first() {
-    reportElement("First () returned ", theMap->First());
-    showPage();
-}
-
-void last() {
-    reportElement("Last () returned ", theMap->Last());
-    showPage();
-}
-
-void next() {
-    reportElement("Next () returned ", theMap->Next());
-    showPage();
-}
-
-void prev() {
-    reportElement("Prev () returned ", theMap->Prev());
-    showPage();
-}
-
-void preIncrement() {
-    reportElement("++Map returned ", ++*theMap);
-    showPage();
-}
-
-void postIncrement() {
-    reportElement("Map++ returned ", (*theMap)++);
-    showPage();
-}
-
-void preDecrement() {
-    reportElement("--Map returned ", --*theMap);
-    showPage();
-}
-
-void postDecrement() {
-    reportElement("Map-- returned ", (*theMap)--);
-    showPage();
-}
+void first() { reportElement("First () returned ", theMap->First(), showPage); }
+void last() { reportElement("Last () returned ", theMap->Last(), showPage); }
+void next() { reportElement("Next () returned ", theMap->Next(), showPage); }
+void prev() { reportElement("Prev () returned ", theMap->Prev(), showPage); }
+void preIncrement() { reportElement("++Map returned ", ++*theMap, showPage); }
+void postIncrement() { reportElement("Map++ returned ", (*theMap)++, showPage); }
+void preDecrement() { reportElement("--Map returned ", --*theMap, showPage); }
+void postDecrement() { reportElement("Map-- returned ", (*theMap)--, showPage); }
 
 void cursorOperations() {
     runSubMenu("Testing Map Cursor operations", showPage,

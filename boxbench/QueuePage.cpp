@@ -4,21 +4,13 @@
 #include "Pages.h"
 #include "Stack.h"
 
-#include <iostream>
-
 using namespace boxbench;
 
 Queue<int>* theQueue = nullptr;
 
 // Only the first value shows; "?" stands for each element behind it.
 void showQueue(Queue<int>* queue) {
-    const int entries = queue->Entries();
-    printContainer("Queue", static_cast<unsigned>(entries), [&] {
-        if (entries > 0)
-            std::cout << *queue->First();
-        for (int k = 1; k < entries; ++k)
-            std::cout << ",?";
-    });
+    printOneEnd("Queue", queue->Entries(), queue->First());
 }
 
 namespace {
@@ -33,26 +25,21 @@ void assignQueue() {
 }
 
 void append() {
-    if (!readValues("Enter 1 or more ints to append: ", [](int* element) { theQueue->append(element); }))
-        return;
-    reportDone("append () completed");
-    showPage();
+    storeValuesItem("Enter 1 or more ints to append: ", "append () completed", showPage,
+                    [](int* element) { theQueue->append(element); });
 }
 
 void removeItem() {
-    reportRemoved("remove () returned ", theQueue->remove());
-    showPage();
+    reportRemoved("remove () returned ", theQueue->remove(), showPage);
 }
 
 void removeAllItem() {
     theQueue->removeAll();
-    reportDone("removeAll () completed");
-    showPage();
+    reportDone("removeAll () completed", showPage);
 }
 
 void first() {
-    reportElement("First () returned ", theQueue->First());
-    showPage();
+    reportElement("First () returned ", theQueue->First(), showPage);
 }
 
 }  // namespace

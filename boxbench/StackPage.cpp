@@ -4,21 +4,13 @@
 #include "Pages.h"
 #include "Stack.h"
 
-#include <iostream>
-
 using namespace boxbench;
 
 Stack<int>* theStack = nullptr;
 
 // Only the top value shows; "?" stands for each element below it.
 void showStack(Stack<int>* stack) {
-    const int entries = stack->Entries();
-    printContainer("Stack", static_cast<unsigned>(entries), [&] {
-        if (entries > 0)
-            std::cout << *stack->Top();
-        for (int k = 1; k < entries; ++k)
-            std::cout << ",?";
-    });
+    printOneEnd("Stack", stack->Entries(), stack->Top());
 }
 
 namespace {
@@ -33,26 +25,21 @@ void assignStack() {
 }
 
 void push() {
-    if (!readValues("Enter 1 or more ints to push: ", [](int* element) { theStack->push(element); }))
-        return;
-    reportDone("push () completed");
-    showPage();
+    storeValuesItem("Enter 1 or more ints to push: ", "push () completed", showPage,
+                    [](int* element) { theStack->push(element); });
 }
 
 void pop() {
-    reportRemoved("pop () returned ", theStack->pop());
-    showPage();
+    reportRemoved("pop () returned ", theStack->pop(), showPage);
 }
 
 void removeAllItem() {
     theStack->removeAll();
-    reportDone("removeAll () completed");
-    showPage();
+    reportDone("removeAll () completed", showPage);
 }
 
 void top() {
-    reportElement("Top () returned ", theStack->Top());
-    showPage();
+    reportElement("Top () returned ", theStack->Top(), showPage);
 }
 
 }  // namespace
