@@ -76,14 +76,12 @@ void removeAt() {
     unsigned index;
     if (!readIndex(index))
         return;
-    reportRemoved("remove (...) returned ", theArray->remove(index));
-    showPage();
+    reportRemoved("remove (...) returned ", theArray->remove(index), showPage);
 }
 
 void removeAllItem() {
     theArray->removeAll();
-    reportDone("removeAll () completed");
-    showPage();
+    reportDone("removeAll () completed", showPage);
 }
 
 void retrieve() {
@@ -100,28 +98,27 @@ void retrieve() {
     showPage();
 }
 
-void findItem() {
-    writePrompt("Enter the number of the object to find: ");
-    int number;
-    if (!readNumber(number))
-        return;
-    // find compares addresses: look the number up among the elements first;
-    // with no such element, the local stands for an address nobody stored.
-    const int* wanted = &number;
+// find compares addresses: the number is looked up among the elements first;
+// with no such element, lookUpNumber's local stands for an address nobody
+// stored.
+int* findValue(int number) {
     const unsigned entries = theArray->Entries();
     unsigned seen = 0;
     for (unsigned i = 0; seen < entries; ++i) {
-        const int* element = (*theArray)[i];
+        int* element = (*theArray)[i];
         if (element == nullptr)
             continue;
         ++seen;
-        if (*element == number) {
-            wanted = element;
-            break;
-        }
+        if (*element == number)
+            return element;
     }
-    reportNumber("find (...) returned ", theArray->find(wanted));
-    showPage();
+    return nullptr;
+}
+
+void findItem() {
+    lookUpNumber("Enter the number of the object to find: ", findValue, [](const int& object) {
+        reportNumber("find (...) returned ", theArray->find(&object), showPage);
+    });
 }
 
 }  // namespace
