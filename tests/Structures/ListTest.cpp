@@ -343,6 +343,44 @@ TEST(List, CopiedCursorDropsThePendingStepAssignedOneKeepsIt) {
     EXPECT_EQ(c.Next(), &o.e[2]);
 }
 
+// A cursor left in a gap by a removal and then put back on an element by
+// First(), Last() or a list assignment must step from there as usual: the
+// repositioning clears the pending step.
+struct RepositionCase {
+    const char* name;
+    int removed;  // the element the cursor was on, removed from [0, 1, 2]
+    int* (*reposition)(LCursor<int>& c, List<int>& l);
+    int at;       // where the repositioning puts the cursor
+    bool forward;
+    int stepped;  // then Next() (forward) or Prev(); -1 for NULL
+};
+
+const RepositionCase repositionCases[] = {
+    {"First after a step ahead", 0, [](LCursor<int>& c, List<int>&) { return c.First(); }, 1, true, 2},
+    {"First after a step back", 2, [](LCursor<int>& c, List<int>&) { return c.First(); }, 0, false, -1},
+    {"Last after a step back", 2, [](LCursor<int>& c, List<int>&) { return c.Last(); }, 1, false, 0},
+    {"Last after a step ahead", 0, [](LCursor<int>& c, List<int>&) { return c.Last(); }, 2, true, -1},
+    {"list assigned after a step ahead", 0, [](LCursor<int>& c, List<int>& l) { return (c = l)(); }, 1,
+     true, 2},
+    {"list assigned after a step back", 2, [](LCursor<int>& c, List<int>& l) { return (c = l)(); }, 0,
+     false, -1},
+};
+
+TEST(List, RepositioningClearsThePendingStep) {
+    for (const RepositionCase& test : repositionCases) {
+        SCOPED_TRACE(test.name);
+        Objects o;
+        List<int> l;
+        fill(l, o, {0, 1, 2});
+        LCursor<int> c(l, false);
+        for (int k = 0; k < test.removed; ++k)
+            c.Next();
+        ASSERT_EQ(l.remove(c), &o.e[test.removed]);
+        EXPECT_EQ(test.reposition(c, l), &o.e[test.at]);
+        EXPECT_EQ(test.forward ? c.Next() : c.Prev(), o.at(test.stepped));
+    }
+}
+
 // ---- walking while removing at the cursor ----
 
 struct WalkCase {

@@ -187,6 +187,32 @@ TEST_F(ListPage, InsertionsRelativeToANumber) {
     });
 }
 
+// Two elements hold 5: a typed 5 names the front one. theCursor marks the
+// back one, so removing the wrong one would move the mark.
+TEST_F(ListPage, ANumberNamesTheFirstElementWithThatValue) {
+    expectSession({
+        {"", mainMenu},
+        framed(enterPage(), "", 0, pageMenu),
+        framed("6\n", "", 0, insertMenu),
+        item("5\n5 1 5\n", {append}, "append (...) completed", "5,1,5", 3, insertMenu),
+        framed("0\n", "5,1,5", 3, pageMenu),
+        framed("9\n", "5,1,5", 3, moveMenu),
+        item("2\n", {}, "Last () returned 5", "5,1,=>5", 3, moveMenu),
+        framed("0\n", "5,1,=>5", 3, pageMenu),
+        framed("6\n", "5,1,=>5", 3, insertMenu),
+        item("2\n5\n9\n", {prependWhere, prepend}, "prepend (..., const T& where) completed",
+             "9,5,1,=>5", 4, insertMenu),
+        item("6\n5\n8\n", {appendWhere, append}, "append (..., const T& where) completed",
+             "9,5,8,1,=>5", 5, insertMenu),
+        framed("0\n", "9,5,8,1,=>5", 5, pageMenu),
+        framed("7\n", "9,5,8,1,=>5", 5, removeMenu),
+        item("3\n5\n", {remove}, "remove (...) returned 5", "9,8,1,=>5", 4, removeMenu),
+        framed("0\n", "9,8,1,=>5", 4, pageMenu),
+        {"0\n", mainMenu},
+        {"0\n", ""},
+    });
+}
+
 TEST_F(ListPage, CursorBasicsAndMoves) {
     expectSession({
         {"", mainMenu},
