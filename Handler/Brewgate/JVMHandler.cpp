@@ -155,20 +155,25 @@ void bindCallingThread(JNIEnv*& env, int& attachedHere) {
 }
 
 // Before the VM runs a request is only recorded; start-up carries out the
-// 'C' requests. A 'J' request withdraws an earlier 'C' one for its stream;
-// letters outside the table record nothing.
+// 'C' requests. System.err has a flag of its own, and a 'J' request withdraws
+// an earlier 'C' one for its stream. Every other request, letters outside the
+// table included, records System.out into the log, as it always has.
 void recordDeferred(char stream, char target) {
-    int* flag = nullptr;
-    switch (std::toupper(static_cast<unsigned char>(stream))) {
-    case 'O': flag = &JVMHandler::atInitSetJavaOutToC; break;
-    case 'E': flag = &JVMHandler::atInitSetJavaErrToC; break;
-    default: return;
+    int upperStream = std::toupper(static_cast<unsigned char>(stream));
+    int upperTarget = std::toupper(static_cast<unsigned char>(target));
+    if (upperTarget == 'J') {
+        if (upperStream == 'O')
+            JVMHandler::atInitSetJavaOutToC = JVMHandler::NO;
+        else if (upperStream == 'E')
+            JVMHandler::atInitSetJavaErrToC = JVMHandler::NO;
+        return;
     }
-    switch (std::toupper(static_cast<unsigned char>(target))) {
-    case 'C': *flag = JVMHandler::YES; break;
-    case 'J': *flag = JVMHandler::NO; break;
-    default: break;
+    if (upperStream == 'E') {
+        if (upperTarget == 'C')
+            JVMHandler::atInitSetJavaErrToC = JVMHandler::YES;
+        return;
     }
+    JVMHandler::atInitSetJavaOutToC = JVMHandler::YES;
 }
 
 int requestStream(char stream, char target, bool reportEnv) {

@@ -178,14 +178,16 @@ TEST(JVMHandlerConfiguration, HookOperations) {
 }
 
 // Before the VM runs a request is recorded for start-up. Recorded: 'C' sets
-// the stream's flag, 'J' clears it, other letters record nothing; the result
-// is 1 for every pair.
+// the stream's flag, 'J' clears it; System.err with another target, or 'J'
+// for an unknown stream, records nothing; any other pair, unknown letters
+// included, asks for System.out into the log. The result is 1 for every pair.
 TEST(JVMHandlerConfiguration, RequestsBeforeStartAreDeferred) {
     struct Step {
         char stream, target;
         int outFlag, errFlag;
     } steps[] = {
-        {'X', 'C', 0, 0}, {'O', 'X', 0, 0}, {'O', 'C', 1, 0}, {'e', 'c', 1, 1},
+        {'E', 'X', 0, 0}, {'X', 'J', 0, 0}, {'X', 'C', 1, 0}, {'O', 'J', 0, 0}, {'O', 'X', 1, 0},
+        {'o', 'j', 0, 0}, {'x', 'q', 1, 0}, {'O', 'J', 0, 0}, {'O', 'C', 1, 0}, {'e', 'c', 1, 1},
         {'O', 'J', 0, 1}, {'o', 'c', 1, 1}, {'E', 'j', 1, 0},
     };
     StdoutCapture capture;

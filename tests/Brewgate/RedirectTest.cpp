@@ -232,6 +232,29 @@ TEST(JavaConsoleRedirect, ThreadNotBoundToTheVM) {
     EXPECT_EQ(java_side::traceLines(output).size(), 1u) << output;
 }
 
+// A JNI version the VM does not know makes GetEnv answer JNI_EVERSION even on
+// the starting thread.
+TEST(JavaConsoleRedirect, VersionRefusedByGetEnv) {
+    RunningVM vm(BREWGATE_JAR);
+    Brewlog* before = Brewlog::printLnObj;
+    Brewlog own;
+    const int version = JVMHandler::JavaVersion;
+    StdoutCapture capture;
+    JVMHandler::JavaVersion = 0x7fff0000;
+    int twoLetters = JVMHandler::setJavaStream('O', 'C');
+    int withLog = JVMHandler::setJavaStream('O', 'C', &own);
+    JVMHandler::JavaVersion = version;
+    JavaConsole(vm.env(), "out").println("Konsole");
+    std::string output = capture.text();
+    Brewlog::printLnObj = before;
+    EXPECT_EQ(twoLetters, 0);
+    EXPECT_EQ(withLog, 0);
+    EXPECT_EQ(messagesOf(output, "JVMHandler::setJavaStream"), std::vector<std::string>{" Java Version Error!"});
+    EXPECT_EQ(java_side::traceLines(output).size(), 1u) << output;
+    EXPECT_TRUE(contains(output, "\nKonsole\n")) << "nothing was redirected:\n" << output;
+    EXPECT_TRUE(vm.logLines().empty());
+}
+
 TEST(JavaConsoleRedirect, ThreadBoundByItsOwnObjectWritesIntoTheLog) {
     RunningVM vm(BREWGATE_JAR);
     int result = -1;
