@@ -157,7 +157,7 @@ void bindCallingThread(JNIEnv*& env, int& attachedHere) {
 // Before the VM runs a request is only recorded; start-up carries out the
 // 'C' requests. System.err has a flag of its own, and a 'J' request withdraws
 // an earlier 'C' one for its stream. Every other request, letters outside the
-// table included, records System.out into the log, as it always has.
+// table included, asks for System.out into the log, as ('O', 'C') does.
 void recordDeferred(char stream, char target) {
     int upperStream = std::toupper(static_cast<unsigned char>(stream));
     int upperTarget = std::toupper(static_cast<unsigned char>(target));
