@@ -7,6 +7,8 @@ namespace boxbench {
 namespace {
 ElementPool* currentPool = nullptr;
 
+bool isBlank(int c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
 void rejectLine() {
     std::cout << "not a number: input ignored";
     lineEnd();
@@ -68,7 +70,18 @@ bool readIndex(unsigned& value) {
     return false;
 }
 
-void consumeOne() { std::cin.get(); }
+void consumeOne() {
+    if (std::cin.get() == '\n')
+        return;
+    // When nothing but blanks stands between that character and the line end
+    // ("5 \n", "5\r\n", "5x\n"), the line end goes too: left pending, it would
+    // let the value loops read on into the next line and store what the user
+    // typed there.
+    while (inputPending() && isBlank(std::cin.peek()))
+        std::cin.get();
+    if (inputPending() && std::cin.peek() == '\n')
+        std::cin.get();
+}
 
 void reportElement(const char* text, const int* element) {
     newScreen();

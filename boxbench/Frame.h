@@ -50,7 +50,8 @@ bool readNumber(int& value);
 // As readNumber, for slot indices; a negative number is refused like text.
 bool readIndex(unsigned& value);
 
-// Consumes the single character behind a value (normally its line end).
+// Consumes the single character behind a value (normally its line end), and
+// the rest of the line when only blanks are left of it.
 void consumeOne();
 
 // True once standard input has ended; items then return without a report.

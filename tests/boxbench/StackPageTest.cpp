@@ -54,6 +54,23 @@ TEST_F(StackPage, PushCopyAssignPopAndLeave) {
     });
 }
 
+// The values of one line end with that line, whatever stands between the last
+// value and the line end; the next line is the menu's again ("6" is Top ()).
+TEST_F(StackPage, ValuesEndWithTheirLine) {
+    for (const char* line : {"1 2 3\n", "1 2 3 \n", "1 2 3  \t \n", "1 2 3\r\n", "1 2 3x\n",
+                             "1 2 3, \n", "1,2,3\n"}) {
+        SCOPED_TRACE(line);
+        expectSession({
+            {"", mainMenu},
+            framed(enterPage(), "", 0),
+            item("3\n" + std::string(line), push, "push () completed", "3,?,?", 3),
+            item("6\n", "", "Top () returned 3", "3,?,?", 3),
+            {"0\n", mainMenu},
+            {"0\n", ""},
+        });
+    }
+}
+
 TEST_F(StackPage, EndOfInputAtThePromptPushesNothing) {
     for (const char* input : {"3\n", "3\n  "})
         expectEndOfInput(input, push + menu + "\n");
