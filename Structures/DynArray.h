@@ -101,7 +101,7 @@ public:
         unsigned n = other.count;
         if (n == 0)
             return other;
-        makeRoom(n);
+        makeRoom(n, true);
         std::memmove(items + n, items, count * sizeof(T*));
         // Prepending the array to itself: its addresses have just moved up.
         const T* const* source = (&other == this) ? items + n : other.items;
@@ -115,7 +115,7 @@ public:
         unsigned n = other.count;
         if (n == 0)
             return other;
-        makeRoom(n);
+        makeRoom(n, true);
         // After makeRoom other.items is current even when other is this array;
         // the n addresses copied lie below count, so the ranges never overlap.
         std::memcpy(items + count, other.items, n * sizeof(T*));
@@ -231,12 +231,13 @@ private:
 
     // Ensures room for n (> 0) more addresses: a single insertion into a full
     // array grows it by one slot; a bulk insertion grows it by n as soon as
-    // count + n reaches the capacity (an exactly filled array grows as well).
-    void makeRoom(unsigned n) {
+    // count + n reaches the capacity (an exactly filled array grows as well),
+    // even when it adds only one.
+    void makeRoom(unsigned n, bool bulk = false) {
         const unsigned limit = std::numeric_limits<unsigned>::max();
         if (n > limit - count)
             throw std::bad_alloc();
-        bool full = (n == 1) ? count >= capacity : count + n >= capacity;
+        bool full = bulk ? count + n >= capacity : count >= capacity;
         if (!full)
             return;
         if (n > limit - capacity)

@@ -180,9 +180,11 @@ TEST(DynArray, CursorMoves) {
         {"postfix ++", "abc", 1, postInc, 'b', "abc", 2},
         {"postfix ++ from the last", "abc", 2, postInc, 'c', "abc", 3},
         {"postfix ++ from off stays", "abc", 3, postInc, '-', "abc", 3},
+        {"postfix ++ far off stays", "abc", 5, postInc, '-', "abc", 5},
         {"postfix --", "abc", 2, postDec, 'c', "abc", 1},
         {"postfix -- from the first", "abc", 0, postDec, 'a', "abc", 3},
         {"postfix -- from off stays", "abc", 3, postDec, '-', "abc", 3},
+        {"postfix -- far off stays", "abc", 5, postDec, '-', "abc", 5},
         {"postfix -- on empty", "", 0, postDec, '-', "", 0},
         {"operator () on b", "abc", 1, current, 'b', "abc", 1},
         {"operator () off", "abc", 3, current, '-', "abc", 3},
@@ -315,6 +317,9 @@ TEST(DynArray, BulkInsertionsGrowByTheCountAdded) {
         {"8 of 10 plus 2 reaches the capacity", 10, "abcdefgh", "xy", {12}},
         {"7 of 10 plus 2 fits", 10, "abcdefg", "xy", {}},
         {"9 of 10 plus 2", 10, "abcdefghi", "xy", {12}},
+        // One added in bulk follows the bulk rule, not the single one.
+        {"9 of 10 plus 1 reaches the capacity", 10, "abcdefghi", "x", {11}},
+        {"8 of 10 plus 1 fits", 10, "abcdefgh", "x", {}},
         {"empty argument", 3, "abc", "", {}},
     };
     for (const BulkCase& c : cases) {

@@ -89,6 +89,10 @@ void runCases(const std::vector<Case>& cases) {
         EXPECT_EQ(map.Entries(), c.after.size() / 2);
         EXPECT_EQ(map.isEmpty(), c.after.empty());
         EXPECT_EQ(cursorIndex(map), c.cursorAfter);
+        // The value array's cursor went along: operator () yields the value
+        // of the pair that the key cursor stands on.
+        const std::size_t at = c.cursorAfter;
+        EXPECT_EQ(o.nameOf(map()), 2 * at < c.after.size() ? c.after[2 * at + 1] : '-');
     }
 }
 
