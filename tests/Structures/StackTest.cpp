@@ -56,6 +56,9 @@ TEST(SLNode, LinkAfterSetsOnlyThePredecessorsNext) {
     int a = 1, b = 2;
     SLNode<int> pred(&a), tail(&b), node;
     EXPECT_EQ(node.data, nullptr);
+    EXPECT_EQ(node.next, nullptr);
+    EXPECT_EQ(tail.data, &b);
+    EXPECT_EQ(tail.next, nullptr);
     node.next = &tail;
     EXPECT_EQ(node.linkAfter(&pred), &node);
     EXPECT_EQ(pred.next, &node);
