@@ -50,6 +50,18 @@ public:
         next = nullptr;
         return this;
     }
+
+    // Deletes the chain from first on (nodes only) and leaves both ends NULL.
+    static void deleteChain(DLNode<T>*& first, DLNode<T>*& last) {
+        DLNode<T>* n = first;
+        while (n != nullptr) {
+            DLNode<T>* following = n->next;
+            delete n;
+            n = following;
+        }
+        first = nullptr;
+        last = nullptr;
+    }
 };
 
 template <class T>
@@ -120,16 +132,7 @@ public:
     T* First() const { return first != nullptr ? first->data : nullptr; }
     T* Last() const { return first != nullptr ? last->data : nullptr; }
 
-    void removeAll() {
-        DLNode<T>* n = first;
-        while (n != nullptr) {
-            DLNode<T>* following = n->next;
-            delete n;
-            n = following;
-        }
-        first = nullptr;
-        last = nullptr;
-    }
+    void removeAll() { DLNode<T>::deleteChain(first, last); }
 
     int Entries() const {
         int count = 0;

@@ -279,16 +279,7 @@ private:
     }
 
     // Deletes the nodes only; the callers have dealt with the cursors.
-    void deleteNodes() {
-        DLNode<T>* n = first;
-        while (n != nullptr) {
-            DLNode<T>* following = n->next;
-            delete n;
-            n = following;
-        }
-        first = nullptr;
-        last = nullptr;
-    }
+    void deleteNodes() { DLNode<T>::deleteChain(first, last); }
 
     DLNode<T>* first;
     DLNode<T>* last;
