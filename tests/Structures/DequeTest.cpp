@@ -18,21 +18,26 @@ Pointers frontToBack(const Deque<int>& deque) {
     return order;
 }
 
-// Back to front through removeLast (): walks the prev links.
-Pointers backToFront(const Deque<int>& deque) {
-    Deque<int> probe(deque);
+// Back to front through removeLast () on the deque itself, so that its own
+// prev links are walked (a copy is rebuilt by append and would hide a broken
+// back link of prepend); the elements are prepended again in turn, which
+// leaves the deque holding them in the same order.
+Pointers backToFront(Deque<int>& deque) {
     Pointers order;
-    while (int* p = probe.removeLast())
+    while (int* p = deque.removeLast())
         order.push_back(p);
+    for (int* p : order)
+        deque.prepend(p);
     return order;
 }
 
 Pointers reversed(Pointers p) { return Pointers(p.rbegin(), p.rend()); }
 
 // Checks order, both directions, First (), Last () and Entries () together.
-void expectHolds(const Deque<int>& deque, const Pointers& expected) {
+void expectHolds(Deque<int>& deque, const Pointers& expected) {
     EXPECT_EQ(frontToBack(deque), expected);
     EXPECT_EQ(backToFront(deque), reversed(expected));
+    EXPECT_EQ(frontToBack(deque), expected);
     EXPECT_EQ(deque.Entries(), static_cast<int>(expected.size()));
     EXPECT_EQ(deque.isEmpty(), expected.empty());
     EXPECT_EQ(deque.First(), expected.empty() ? nullptr : expected.front());
@@ -144,6 +149,10 @@ TEST(Deque, ScriptsGiveTheExpectedOrder) {
         {"a1a2a3a4fl", {2, 3}, {1, 4}},
         {"a1a2lla3", {3}, {2, 1}},
         {"fl", {}, {-1, -1}},
+        // removeLast () on chains built in front walks the links prepend made.
+        {"p1p2p3l", {3, 2}, {1}},
+        {"p1p2p3llll", {}, {1, 2, 3, -1}},
+        {"a1p2p3lf", {2}, {1, 3}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ops);
