@@ -1,0 +1,300 @@
+#include "HMatrx3D.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <iomanip>
+#include <limits>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+const double pi = 3.14159265358979323846;
+
+double largestDifference(const HMatrx3D& a, const HMatrx3D& b) {
+    double largest = 0.0;
+    for (unsigned r = 1; r <= 4; ++r)
+        for (unsigned c = 1; c <= 4; ++c)
+            largest = std::fmax(largest, std::fabs(a(r, c) - b(r, c)));
+    return largest;
+}
+
+void expectPoint(const Vec3D& expected, const Vec3D& actual, const std::string& what) {
+    EXPECT_NEAR(expected.x, actual.x, 1e-12) << what;
+    EXPECT_NEAR(expected.y, actual.y, 1e-12) << what;
+    EXPECT_NEAR(expected.z, actual.z, 1e-12) << what;
+}
+
+Angle degrees(double value) { return Angle(value, Angle::DEG); }
+
+// Matrices with well-separated singular values, used by the identities.
+std::vector<HMatrx3D> wellConditioned() {
+    return {
+        HMatrx3D(),
+        HMatrx3D(2, 0, 1, 3, 1, 1, 0, 2, 0, 3, 1, 1, 4, 1, 2, 0),
+        HMatrx3D(1, 2, 0, 0, 0, 1, 3, 0, 4, 0, 1, 5, 0, 0, 0, 1),
+        moveHMatrx3D(Vec3D(1, -2, 3)) * rotHMatrx3D(Vec3D(1, 2, 3), degrees(37)),
+        scaleHMatrx3D(Vec3D(2, 0.5, -3)) * XrotHMatrx3D(degrees(-75)),
+        // Tiny but perfectly conditioned: a test of the determinant's size
+        // would call it singular.
+        XrotHMatrx3D(degrees(30)) * 1e-20,
+        scaleHMatrx3D(Vec3D(1e-13, 1, 1e9)),
+    };
+}
+
+TEST(HMatrx3D, DefaultIsTheIdentity) {
+    const HMatrx3D m;
+    for (unsigned r = 1; r <= 4; ++r)
+        for (unsigned c = 1; c <= 4; ++c)
+            EXPECT_EQ(r == c ? 1.0 : 0.0, m(r, c)) << r << ", " << c;
+}
+
+TEST(HMatrx3D, SixteenValuesFillRowByRow) {
+    const HMatrx3D m(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    for (unsigned k = 0; k < 16; ++k)
+        EXPECT_EQ(double(k), m(k / 4 + 1, k % 4 + 1)) << "value " << k;
+}
+
+TEST(HMatrx3D, IndicesOutsideOneToFourAreClamped) {
+    const HMatrx3D m(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    struct Case {
+        unsigned row, column;
+        double expected;
+    } cases[] = {
+        {0, 9, 3}, {9, 0, 12}, {0, 0, 0}, {5, 5, 15}, {2, 7, 7}, {~0u, 1, 12},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.expected, m(c.row, c.column)) << c.row << ", " << c.column;
+}
+
+TEST(HMatrx3D, EqualityLooksAtEveryElement) {
+    const HMatrx3D base(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    EXPECT_TRUE(base == HMatrx3D(base));
+    EXPECT_FALSE(base != HMatrx3D(base));
+    for (int k = 0; k < 16; ++k) {
+        double v[16];
+        for (int i = 0; i < 16; ++i)
+            v[i] = i + (i == k ? 1e-9 : 0.0);
+        const HMatrx3D other(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10],
+                             v[11], v[12], v[13], v[14], v[15]);
+        EXPECT_FALSE(base == other) << "element " << k;
+        EXPECT_TRUE(base != other) << "element " << k;
+    }
+}
+
+TEST(HMatrx3D, ArithmeticOperators) {
+    const HMatrx3D a(2, 0, 1, 3, 1, 1, 0, 2, 0, 3, 1, 1, 4, 1, 2, 0);
+    const HMatrx3D b(1, 2, 0, 0, 0, 1, 3, 0, 4, 0, 1, 5, 0, 0, 0, 1);
+    const HMatrx3D sum(3, 2, 1, 3, 1, 2, 3, 2, 4, 3, 2, 6, 4, 1, 2, 1);
+    const HMatrx3D difference(1, -2, 1, 3, 1, 0, -3, 2, -4, 3, 0, -4, 4, 1, 2, -1);
+    const HMatrx3D product(6, 4, 1, 8, 1, 3, 3, 2, 4, 3, 10, 6, 12, 9, 5, 10);
+    const HMatrx3D reversed = b * a;
+    const HMatrx3D half(1, 0, 0.5, 1.5, 0.5, 0.5, 0, 1, 0, 1.5, 0.5, 0.5, 2, 0.5, 1, 0);
+    const double factor = 0.5;
+
+    EXPECT_EQ(sum, a + b);
+    EXPECT_EQ(difference, a - b);
+    EXPECT_EQ(product, a * b);
+    EXPECT_NE(product, reversed);
+    EXPECT_EQ(half, a * factor);
+
+    // The compound forms give the same and change only the left operand.
+    HMatrx3D left = a;
+    EXPECT_EQ(sum, left += b);
+    left = a;
+    EXPECT_EQ(difference, left -= b);
+    left = a;
+    EXPECT_EQ(product, left *= b);
+    left = a;
+    EXPECT_EQ(half, left *= factor);
+    EXPECT_EQ(HMatrx3D(1, 2, 0, 0, 0, 1, 3, 0, 4, 0, 1, 5, 0, 0, 0, 1), b);
+}
+
+TEST(HMatrx3D, TransposeAndItsProductRule) {
+    const HMatrx3D m(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    const HMatrx3D t = m.trans();
+    for (unsigned r = 1; r <= 4; ++r)
+        for (unsigned c = 1; c <= 4; ++c)
+            EXPECT_EQ(m(c, r), t(r, c));
+    const std::vector<HMatrx3D> ms = wellConditioned();
+    for (std::size_t i = 0; i < ms.size(); ++i)
+        for (std::size_t j = 0; j < ms.size(); ++j)
+            EXPECT_EQ((ms[i] * ms[j]).trans(), ms[j].trans() * ms[i].trans()) << i << ", " << j;
+}
+
+TEST(HMatrx3D, DeterminantOfKnownMatrices) {
+    struct Case {
+        HMatrx3D matrix;
+        double expected;
+    } cases[] = {
+        {HMatrx3D(), 1},
+        {scaleHMatrx3D(Vec3D(2, 3, 4)), 24},
+        {HMatrx3D(2, 0, 1, 3, 1, 1, 0, 2, 0, 3, 1, 1, 4, 1, 2, 0), -32},
+        {HMatrx3D(1, 2, 0, 0, 0, 1, 3, 0, 4, 0, 1, 5, 0, 0, 0, 1), 25},
+        // Rows 1 and 2 exchanged: the sign turns.
+        {HMatrx3D(0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1), -1},
+        // Singular matrices of whole numbers come out exactly 0.
+        {HMatrx3D(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16), 0},
+        {HMatrx3D(1, 2, 3, 4, 2, 4, 6, 8, 0, 1, 0, 1, 7, 3, 5, 1), 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.expected, c.matrix.det());
+}
+
+TEST(HMatrx3D, DeterminantOfAProductIsTheProductOfDeterminants) {
+    const std::vector<HMatrx3D> ms = wellConditioned();
+    for (std::size_t i = 0; i < ms.size(); ++i)
+        for (std::size_t j = 0; j < ms.size(); ++j) {
+            const double expected = ms[i].det() * ms[j].det();
+            EXPECT_NEAR(expected, (ms[i] * ms[j]).det(), 1e-9 * std::fabs(expected))
+                << i << ", " << j;
+        }
+}
+
+TEST(HMatrx3D, InverseTimesMatrixIsTheIdentity) {
+    const HMatrx3D identity;
+    for (const HMatrx3D& m : wellConditioned()) {
+        const HMatrx3D inverse = m.inv();
+        EXPECT_LT(largestDifference(identity, m * inverse), 1e-9);
+        EXPECT_LT(largestDifference(identity, inverse * m), 1e-9);
+    }
+    const HMatrx3D moveBack = moveHMatrx3D(Vec3D(-1, 2, -3));
+    EXPECT_LT(largestDifference(moveBack, moveHMatrx3D(Vec3D(1, -2, 3)).inv()), 1e-12);
+}
+
+TEST(HMatrx3D, InverseOfASingularMatrixIsAllNaN) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const HMatrx3D cases[] = {
+        HMatrx3D(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
+        HMatrx3D(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16),
+        scaleHMatrx3D(Vec3D(1, 0, 1)),
+        // Singular only in exact arithmetic: in doubles elimination leaves a
+        // pivot of about 1e-17 instead of 0.
+        HMatrx3D(0.1, 0.2, 0.3, 0, 0.4, 0.5, 0.6, 0, 0.7, 0.8, 0.9, 0, 0, 0, 0, 1),
+        HMatrx3D(1, 1, 0, 0, 1, 1 + 1e-15, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1),
+        moveHMatrx3D(Vec3D(inf, 0, 0)),
+    };
+    for (const HMatrx3D& m : cases) {
+        const HMatrx3D inverse = m.inv();
+        for (unsigned r = 1; r <= 4; ++r)
+            for (unsigned c = 1; c <= 4; ++c)
+                EXPECT_TRUE(std::isnan(inverse(r, c))) << r << ", " << c << ": " << inverse(r, c);
+    }
+}
+
+// Points are columns: M * v applies M; v * M multiplies the row, so it
+// applies the transpose. In both the result is divided by its fourth
+// component unless that is 0 or 1.
+TEST(HMatrx3D, VectorProductsWithHomogeneousDivision) {
+    const HMatrx3D move = moveHMatrx3D(Vec3D(1, 2, 3));
+    const HMatrx3D doubleW(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 2);
+    const HMatrx3D zeroW(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0);
+    const HMatrx3D perspective(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0);
+    struct Case {
+        const char* what;
+        Vec3D actual;
+        Vec3D expected;
+    } cases[] = {
+        {"M * v moves", move * Vec3D(1, 1, 1), Vec3D(2, 3, 4)},
+        {"v * trans(M) moves", Vec3D(1, 1, 1) * move.trans(), Vec3D(2, 3, 4)},
+        // (1, 1, 1, 1) * move: fourth component 1 + 2 + 3 + 1 = 7.
+        {"v * M divides by 7", Vec3D(1, 1, 1) * move, Vec3D(1.0 / 7, 1.0 / 7, 1.0 / 7)},
+        {"w 2 halves", doubleW * Vec3D(4, 6, 8), Vec3D(2, 3, 4)},
+        {"w 2 halves, row form", Vec3D(4, 6, 8) * doubleW, Vec3D(2, 3, 4)},
+        {"w 0 leaves the vector", zeroW * Vec3D(4, 6, 8), Vec3D(4, 6, 8)},
+        {"perspective divides by z", perspective * Vec3D(4, 6, 8), Vec3D(0.5, 0.75, 1)},
+    };
+    for (const Case& c : cases)
+        expectPoint(c.expected, c.actual, c.what);
+}
+
+TEST(HMatrx3D, BuildersOnKnownPoints) {
+    struct Case {
+        const char* what;
+        HMatrx3D matrix;
+        Vec3D point;
+        Vec3D expected;
+    } cases[] = {
+        {"move", moveHMatrx3D(Vec3D(1, 2, 3)), Vec3D(1, 1, 1), Vec3D(2, 3, 4)},
+        {"scale", scaleHMatrx3D(Vec3D(2, 3, 4)), Vec3D(1, -1, 0.5), Vec3D(2, -3, 2)},
+        {"Z 90", ZrotHMatrx3D(degrees(90)), Vec3D(1, 0, 0), Vec3D(0, 1, 0)},
+        {"X 90", XrotHMatrx3D(degrees(90)), Vec3D(0, 1, 0), Vec3D(0, 0, 1)},
+        {"Y 90", YrotHMatrx3D(degrees(90)), Vec3D(0, 0, 1), Vec3D(1, 0, 0)},
+        {"Z -90", ZrotHMatrx3D(degrees(-90)), Vec3D(1, 0, 0), Vec3D(0, -1, 0)},
+        {"Z 450", ZrotHMatrx3D(degrees(450)), Vec3D(1, 0, 0), Vec3D(0, 1, 0)},
+        {"X 180", XrotHMatrx3D(degrees(180)), Vec3D(1, 2, 3), Vec3D(1, -2, -3)},
+        {"Z 45", ZrotHMatrx3D(degrees(45)), Vec3D(1, 0, 0),
+         Vec3D(std::sqrt(0.5), std::sqrt(0.5), 0)},
+        {"Z pi/2 rad", ZrotHMatrx3D(Angle(pi / 2, Angle::RAD)), Vec3D(1, 0, 0), Vec3D(0, 1, 0)},
+        {"axis Z 90", rotHMatrx3D(Vec3D(0, 0, 2), degrees(90)), Vec3D(1, 0, 0), Vec3D(0, 1, 0)},
+        {"axis -Z 90", rotHMatrx3D(Vec3D(0, 0, -1), degrees(90)), Vec3D(1, 0, 0), Vec3D(0, -1, 0)},
+        {"axis (1,1,1) 120", rotHMatrx3D(Vec3D(1, 1, 1), degrees(120)), Vec3D(1, 0, 0),
+         Vec3D(0, 1, 0)},
+        {"axis (1,1,1) 120 again", rotHMatrx3D(Vec3D(1, 1, 1), degrees(120)), Vec3D(0, 1, 0),
+         Vec3D(0, 0, 1)},
+        {"tiny axis", rotHMatrx3D(Vec3D(0, 0, 1e-200), degrees(90)), Vec3D(1, 0, 0),
+         Vec3D(0, 1, 0)},
+        {"zero axis", rotHMatrx3D(Vec3D(), degrees(90)), Vec3D(1, 2, 3), Vec3D(1, 2, 3)},
+    };
+    for (const Case& c : cases)
+        expectPoint(c.expected, c.matrix * c.point, c.what);
+    // The quarter turn is exact, not merely near.
+    const Vec3D turned = ZrotHMatrx3D(degrees(90)) * Vec3D(1, 0, 0);
+    EXPECT_EQ(0.0, turned.x);
+    EXPECT_EQ(1.0, turned.y);
+    EXPECT_EQ(HMatrx3D(), rotHMatrx3D(Vec3D(), degrees(90)));
+}
+
+TEST(HMatrx3D, AxisRotationsAgreeWithTheGeneralOne) {
+    const Vec3D x(1, 0, 0), y(0, 1, 0), z(0, 0, 1);
+    for (double a : {-200.0, -90.0, 0.0, 10.0, 90.0, 135.0, 180.0, 359.0}) {
+        const Angle angle = degrees(a);
+        EXPECT_LT(largestDifference(XrotHMatrx3D(angle), rotHMatrx3D(x, angle)), 1e-15) << a;
+        EXPECT_LT(largestDifference(YrotHMatrx3D(angle), rotHMatrx3D(y, angle)), 1e-15) << a;
+        EXPECT_LT(largestDifference(ZrotHMatrx3D(angle), rotHMatrx3D(z, angle)), 1e-15) << a;
+        const HMatrx3D r = rotHMatrx3D(Vec3D(2, -1, 5), angle);
+        EXPECT_LT(largestDifference(HMatrx3D(), r * r.trans()), 1e-14) << a;
+        EXPECT_NEAR(1.0, r.det(), 1e-14) << a;
+    }
+}
+
+// A rotation by a whole number of quarter turns has exact zeros, and none of
+// them is -0 (which a console would show as "-0.00").
+TEST(HMatrx3D, QuarterTurnsHaveNoNegativeZeros) {
+    for (double a : {90.0, 180.0, 270.0, -90.0, -180.0, 360.0}) {
+        const Angle angle = degrees(a);
+        for (const HMatrx3D& m : {XrotHMatrx3D(angle), YrotHMatrx3D(angle), ZrotHMatrx3D(angle),
+                                  rotHMatrx3D(Vec3D(0, -1, 0), angle)})
+            for (unsigned r = 1; r <= 4; ++r)
+                for (unsigned c = 1; c <= 4; ++c)
+                    EXPECT_FALSE(m(r, c) == 0.0 && std::signbit(m(r, c)))
+                        << a << ": " << r << ", " << c;
+    }
+}
+
+TEST(HMatrx3D, PrintWritesFourRows) {
+    const HMatrx3D m(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, -16.5);
+    std::ostringstream plain;
+    plain << std::fixed << std::setprecision(2);
+    m.print(plain);
+    EXPECT_EQ("1.00 2.00 3.00 4.00\n5.00 6.00 7.00 8.00\n9.00 10.00 11.00 12.00\n"
+              "13.00 14.00 15.00 -16.50\n",
+              plain.str());
+    std::ostringstream wide;
+    wide << std::setw(4);
+    HMatrx3D().print(wide);
+    wide << 7;
+    EXPECT_EQ("   1    0    0    0\n   0    1    0    0\n"
+              "   0    0    1    0\n   0    0    0    1\n7",
+              wide.str());
+}
+
+TEST(Angle, KeepsItsValueInTheUnitItWasBuiltWith) {
+    EXPECT_EQ(90.0, Angle(90, 0).value());
+    EXPECT_NEAR(pi / 2, Angle(90, 0).radians(), 1e-15);
+    EXPECT_EQ(1.5, Angle(1.5, 1).value());
+    EXPECT_EQ(1.5, Angle(1.5, 1).radians());
+}
+
+}  // namespace
