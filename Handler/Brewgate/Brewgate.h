@@ -1,0 +1,140 @@
+#ifndef BREWGATE_BREWGATE_H
+#define BREWGATE_BREWGATE_H
+
+// Brewgate: the bridge through which native host code uses Java.
+//
+// An object is either a static-call object (default constructor; no Java
+// instance) or an instance object (constructed with a class name; it holds a
+// global reference to one instance of that class). Every object owns one
+// JVMHandler and reaches the VM only through that handler's env, so the
+// first object of a process starts the VM, destroying that object destroys
+// it, and an object belongs to the thread that constructed it.
+//
+// Errors are reported by trace lines on standard output and by an int status
+// passed by reference (0 success; 1 class not found; 2 method not found;
+// 5 unknown letter; 7 unknown letter after N; 9 class name without ';';
+// 10 no object; 100 U+0000 given to getNativeChar). Nothing throws. A Java
+// exception raised along the way stays pending for the host: no step that
+// would call JNI with it pending is taken, and that step's result is null
+// or 0.
+//
+// Ownership: descriptor buffers and native strings handed out are new char
+// arrays the caller releases with delete[]; the jvalue array of
+// createJValueArgs likewise. Java references handed back are local
+// references of the calling thread. Temporary local references (classes
+// looked up inside an operation, the one-character strings of the character
+// conversions) are deleted as soon as they are used, so a host that loops on
+// an attached native thread does not pile them up.
+//
+// Type letters (parameters; see createSignature):
+//   Z B C S I      boolean byte char short int     passed as int
+//   L              long                            passed as a 64-bit integer (jlong)
+//   F D            float double                    passed as double
+//   JG;            String                          passed as jstring
+//   Jname;         object of class name            passed as jobject
+//   [x             array of row x                  passed as jarray
+//   V v            nothing
+//   N c s i l      native char short int long      -> Java char short int int
+//   N f d          native float double             -> Java float double
+//   N g            native NUL-terminated string    -> Java String
+//   N a c|s|i|l|f|d  count (int) and pointer to native elements -> Java array
+// A native (N) letter makes the calls convert the arguments first and use
+// the VM's array form.
+//
+// Port notes (Linux x86_64):
+// - The variable argument list is no plain pointer here. The argument
+//   position that createJValueArgs, the array builders and the ...FromArgs
+//   readers take (exported as void* and void*&) is the address of the
+//   caller's va_list object, which they advance with va_arg. va_list is an
+//   array type on x86_64: take the address of the object va_start ran on,
+//   never of a va_list parameter.
+// - Each letter is read with the C type the argument list really carries:
+//   int for Z, B, C, S, I, N c, N s, N i; jlong for L; double for F, D, N f,
+//   N d; a pointer for J, [ and N g; an int count and a pointer for N a.
+// - N l takes the platform's long (64 bits here, 32 on the code base's first
+//   platform) and N a l a pointer to long elements; each value is narrowed
+//   to jint, so host code written with long variables keeps working.
+// - Native characters 0x80 to 0xFF are no modified UTF-8 on their own; the
+//   character conversions read them as Latin-1 (U+0080 to U+00FF).
+
+#include <string>
+
+#include <jni.h>
+
+#include "BrewgateExport.h"
+#include "JVMHandler.h"
+
+class BREWGATE_API Brewgate {
+public:
+    // Copies of JVMHandler's flag values and verbosity codes.
+    static constexpr int NO = JVMHandler::NO;
+    static constexpr int YES = JVMHandler::YES;
+    static constexpr int JNI = JVMHandler::JNI;
+    static constexpr int CLASS = JVMHandler::CLASS;
+    static constexpr int GC = JVMHandler::GC;
+
+    jobject jObj;             // global reference to our instance; null for static calls
+    std::string className;    // "<Object fuer Statiche Aufrufe>" for a static-call object
+    JVMHandler* jvmHandler;   // owned; every JNI call goes through its env
+
+    // A static-call object.
+    Brewgate();
+    // An instance of className (JNI form, "java/lang/String") made with its
+    // constructor without arguments. Failure leaves getPtrToJObj() null.
+    explicit Brewgate(const char* className);
+    // Releases the instance, then the handler (which destroys the VM if this
+    // object started it).
+    ~Brewgate();
+    Brewgate(const Brewgate&) = delete;
+    Brewgate& operator=(const Brewgate&) = delete;
+
+    // Lookups. status is set only on failure (1, 2 or 10).
+    jclass findClass(int& status, const char* className);
+    jmethodID findMethod(int& status, jobject obj, const char* name, const char* descriptor);
+    jmethodID findStaticMethod(int& status, jclass cls, const char* name, const char* descriptor);
+    jobject getPtrToJObj();
+    // Describes and clears a pending Java exception, then leaves an
+    // IllegalArgumentException("thrown from C code") pending in its place.
+    void printException();
+
+    // The signature language. Pure text work: they need no VM and no object.
+    // createSignature builds "(" parameters ")" returnDescriptor ("LG" stands
+    // for "Ljava/lang/String;") also after an error, sets arrayForm to YES
+    // when a native letter occurred and count to the number of parameters.
+    // createReturnType gives the return descriptor of exactly one type, or
+    // null (status 5, 9 or 501). Both buffers hold at least 255 bytes, more
+    // when the descriptor needs it. status is set only on failure.
+    static char* createSignature(int& status, const char* letters, const char* returnDescriptor,
+                                 int& arrayForm, int& count, const char* className,
+                                 const char* methodName);
+    static char* createReturnType(int& status, const char* letters, const char* className,
+                                  const char* methodName);
+
+    // Argument marshaling for the array form. args is the address of the
+    // caller's va_list (see the port notes). The result holds count entries
+    // (zeroed where nothing was stored) also after an error.
+    jvalue* createJValueArgs(int& status, const char* letters, int count, const char* className,
+                             const char* methodName, void* args);
+    // Each reads an int count and a pointer to that many native elements and
+    // returns a new Java array of them; status is set to 0 on entry.
+    jintArray createJIntArray(int& status, void*& args);
+    jintArray createJIntArrayOfLong(int& status, void*& args);
+    jshortArray createJShortArray(int& status, void*& args);
+    jfloatArray createJFloatArray(int& status, void*& args);
+    jdoubleArray createJDoubleArray(int& status, void*& args);
+    jcharArray createJCharArray(int& status, void*& args);
+
+    // Characters and strings; native text is modified UTF-8 (ASCII unchanged).
+    char getNativeChar(int& status, unsigned short c);
+    unsigned short getUniCodeChar(int& status, char c);
+    char* getNativeString(int& status, jstring s);
+    jstring getUniCodeString(int& status, char* s);
+    jstring getUniCodeString(int& status, const char* s);
+    unsigned short getUniCodeCharFromArgs(int& status, void*& args);
+    jstring getUniCodeStringFromArgs(int& status, void*& args);
+
+private:
+    JNIEnv* env() const { return jvmHandler->env; }
+};
+
+#endif

@@ -1,0 +1,90 @@
+#ifndef TESTS_BREWGATE_BRIDGE_SUPPORT_H
+#define TESTS_BREWGATE_BRIDGE_SUPPORT_H
+
+// What the bridge's VM tests share: a VM started through a static-call
+// Brewgate object from a scratch directory, with brewgate.jar and the test
+// classes on the class path, and the check that the VM's JNI checking
+// (-Xcheck:jni, set through JAVA_TOOL_OPTIONS by the ".checkjni" entries)
+// found nothing in what a test captured. What no test captures, CTest scans
+// for the same texts.
+
+#include "Brewgate.h"
+#include "JVMHandler.h"
+
+#include "JavaSideSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace java_side {
+
+inline const char* const bridgeTarget = "de/ormelo/brewgate/test/BridgeTarget";
+
+inline void expectNoJniWarnings(const std::string& output) {
+    for (const char* warning : {"WARNING in native method", "FATAL ERROR in native method",
+                                "exceeds capacity"})
+        EXPECT_FALSE(contains(output, warning)) << output;
+}
+
+class BridgeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        JVMHandler::setClasspath(BREWGATE_JAR);
+        JVMHandler::addToClasspath(BRIDGE_TEST_JAR);
+        StdoutCapture capture;
+        bridge.reset(new Brewgate());
+        startOutput = finish(capture);
+    }
+    void TearDown() override {
+        StdoutCapture capture;
+        bridge.reset();
+        finish(capture);
+    }
+
+    JNIEnv* env() const { return bridge->jvmHandler->env; }
+
+    // The captured text, checked for JNI warnings.
+    static std::string finish(StdoutCapture& capture) {
+        std::string output = capture.text();
+        expectNoJniWarnings(output);
+        return output;
+    }
+
+    // The pending exception's class and message, cleared; "" when none.
+    std::string takeException() {
+        jthrowable pending = env()->ExceptionOccurred();
+        if (pending == nullptr)
+            return "";
+        env()->ExceptionClear();
+        jclass throwableClass = env()->FindClass("java/lang/Throwable");
+        jmethodID toString = env()->GetMethodID(throwableClass, "toString", "()Ljava/lang/String;");
+        auto text = static_cast<jstring>(env()->CallObjectMethod(pending, toString));
+        EXPECT_FALSE(env()->ExceptionCheck());
+        const char* bytes = env()->GetStringUTFChars(text, nullptr);
+        std::string result = bytes;
+        env()->ReleaseStringUTFChars(text, bytes);
+        env()->DeleteLocalRef(text);
+        env()->DeleteLocalRef(throwableClass);
+        env()->DeleteLocalRef(pending);
+        return result;
+    }
+
+    std::string javaText(jstring text) {
+        if (text == nullptr)
+            return "<null>";
+        const char* bytes = env()->GetStringUTFChars(text, nullptr);
+        std::string result = bytes;
+        env()->ReleaseStringUTFChars(text, bytes);
+        return result;
+    }
+
+    ScratchDir dir;
+    std::unique_ptr<Brewgate> bridge;
+    std::string startOutput;
+};
+
+}  // namespace java_side
+
+#endif

@@ -1,0 +1,67 @@
+package de.ormelo.brewgate.test;
+
+// Java side of the bridge tests: constructors, static and instance methods of
+// every result type, methods that throw, and native methods a test binds.
+public class BridgeTarget {
+    private final int value;
+    private final String text;
+
+    public BridgeTarget() { this(0, ""); }
+    public BridgeTarget(int value) { this(value, ""); }
+    public BridgeTarget(String text) { this(-1, text); }
+    private BridgeTarget(int value, String text) { this.value = value; this.text = text; }
+
+    // Instance methods, one per result type, all derived from the fields.
+    public void touch() { }
+    public boolean isPositive() { return value > 0; }
+    public byte lowByte() { return (byte) value; }
+    public char firstChar() { return text.isEmpty() ? 'a' : text.charAt(0); }
+    public double half() { return value / 2.0; }
+    public float quarter() { return value / 4.0f; }
+    public String text() { return text; }
+    public int value() { return value; }
+    public Object self() { return this; }
+    public long square() { return (long) value * value; }
+    public short negated() { return (short) -value; }
+    public int plus(int other) { return value + other; }
+
+    // Static methods, one per result type.
+    public static void nothing() { }
+    public static boolean not(boolean z) { return !z; }
+    public static byte nextByte(byte b) { return (byte) (b + 1); }
+    public static char upper(char c) { return Character.toUpperCase(c); }
+    public static double twice(double d) { return 2 * d; }
+    public static float twiceF(float f) { return 2 * f; }
+    public static String concat(String a, String b) { return a + b; }
+    public static int sum(int a, int b) { return a + b; }
+    public static Object box(int i) { return Integer.valueOf(i); }
+    public static long times(long a, long b) { return a * b; }
+    public static short shorter(short s) { return (short) (s - 1); }
+
+    // Every parameter type at once; the text tells what arrived.
+    public static String describe(boolean z, byte b, char c, short s, int i, long j, float f,
+                                  double d, String g, Integer object, int[] ints) {
+        return z + " " + b + " " + (int) c + " " + s + " " + i + " " + j + " " + f + " " + d + " "
+            + g + " " + object + " " + java.util.Arrays.toString(ints);
+    }
+    public static String arrays(char[] c, short[] s, int[] i, int[] l, float[] f, double[] d) {
+        return new String(c) + " " + java.util.Arrays.toString(s) + " " + java.util.Arrays.toString(i)
+            + " " + java.util.Arrays.toString(l) + " " + java.util.Arrays.toString(f) + " "
+            + java.util.Arrays.toString(d);
+    }
+
+    public static String nullText() { return null; }
+    public static String abc() { return "abc"; }
+    public static char letterA() { return 'a'; }
+    public static char nulChar() { return '\0'; }
+    public static String notAString() { return "declared String"; }
+    public static Object objectNotString() { return Integer.valueOf(7); }
+    public static int fail(int code) { throw new IllegalStateException("failed with " + code); }
+    public int failHere() { throw new IllegalStateException("instance failed"); }
+
+    // Native methods that tests bind.
+    public static native int nativeSum(int a, int b);
+    public static int callNativeSum(int a, int b) { return nativeSum(a, b); }
+    public static native String nativeEcho(String text);
+    public static String callNativeEcho(String text) { return nativeEcho(text); }
+}
