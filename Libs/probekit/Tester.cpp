@@ -24,6 +24,18 @@ bool readLine(std::string& text) {
     return true;
 }
 
+// Writes text and a line end, flushing at each of its line ends: a title
+// may hold several lines ("\n\n\nTesting ...").
+void writeLines(const char* text) {
+    for (const char* c = text; *c != '\0'; ++c) {
+        if (*c == '\n')
+            std::cout << std::endl;
+        else
+            std::cout << *c;
+    }
+    std::cout << std::endl;
+}
+
 // The choice as a number, or -1 for anything that is not one.
 long parseChoice(const std::string& text) {
     const char* begin = text.c_str();
@@ -61,10 +73,10 @@ void Tester::addItem(MenuAction action, const char* label) {
 void Tester::draw() const {
     if (clearScreen)
         newScreen();
-    std::cout << title << '\n';
+    writeLines(title);
     for (int i = 0; i < itemCount; ++i)
-        std::cout << "  " << i + 1 << "  " << items[i].label << '\n';
-    std::cout << "  0  " << (topLevel ? "Quit" : "Back") << '\n';
+        std::cout << "  " << i + 1 << "  " << items[i].label << std::endl;
+    std::cout << "  0  " << (topLevel ? "Quit" : "Back") << std::endl;
     std::cout << "Choice: " << std::flush;
 }
 
@@ -75,14 +87,14 @@ int Tester::run() {
         discardRestOfLine();
         std::string text;
         if (!readLine(text)) {
-            std::cout << '\n' << std::flush;
+            std::cout << std::endl;
             return itemsRun;
         }
         long choice = parseChoice(text);
         if (choice == 0)
             return itemsRun;
         if (choice < 1 || choice > itemCount) {
-            std::cout << "Please choose a number from 0 to " << itemCount << ".\n" << std::flush;
+            std::cout << "Please choose a number from 0 to " << itemCount << "." << std::endl;
             continue;
         }
         items[choice - 1].action();
@@ -101,7 +113,7 @@ void newScreen() {
 }
 
 void waitForUser() {
-    std::cout << "-- press Enter to continue --\n" << std::flush;
+    std::cout << "-- press Enter to continue --" << std::endl;
     discardRestOfLine();
     std::string text;
     readLine(text);

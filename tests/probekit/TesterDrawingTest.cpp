@@ -1,0 +1,78 @@
+// The menu's drawing, written into a recording buffer instead of a console.
+#include "Tester.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <streambuf>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// Keeps what reaches it as one piece per flush. A flush with nothing before
+// it (reading std::cin flushes the tied std::cout) adds no piece.
+class FlushRecorder : public std::streambuf {
+public:
+    std::vector<std::string> pieces;
+    std::string unflushed;
+
+protected:
+    int_type overflow(int_type c) override {
+        if (!traits_type::eq_int_type(c, traits_type::eof()))
+            unflushed.push_back(traits_type::to_char_type(c));
+        return traits_type::not_eof(c);
+    }
+    std::streamsize xsputn(const char* text, std::streamsize count) override {
+        unflushed.append(text, static_cast<std::size_t>(count));
+        return count;
+    }
+    int sync() override {
+        if (!unflushed.empty())
+            pieces.push_back(unflushed);
+        unflushed.clear();
+        return 0;
+    }
+};
+
+// Standard input becomes a file holding text (the test runs in a process of
+// its own, so nothing else reads it).
+void inputFrom(const std::string& text) {
+    char name[] = "/tmp/tester-input-XXXXXX";
+    const int fd = mkstemp(name);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    close(fd);
+    ASSERT_NE(std::freopen(name, "r", stdin), nullptr);
+    unlink(name);
+}
+
+void nothing() {}
+
+// Every line end of the drawing, those inside the title included, is a
+// newline and a flush; the prompt is flushed without one.
+TEST(TesterDrawing, EveryLineIsFlushedAsItIsDrawn) {
+    inputFrom("7\n");
+    FlushRecorder recorder;
+    std::streambuf* console = std::cout.rdbuf(&recorder);
+    {
+        Tester menu("\n\nTitle", 0, 1, 0);
+        menu.addItem(nothing, "First");
+        menu.addItem(nothing, "Second");
+        menu.run();
+    }
+    std::cout.rdbuf(console);
+    const std::vector<std::string> drawing = {"\n", "\n", "Title\n", "  1  First\n",
+                                              "  2  Second\n", "  0  Quit\n", "Choice: "};
+    std::vector<std::string> expected = drawing;
+    expected.push_back("Please choose a number from 0 to 2.\n");
+    expected.insert(expected.end(), drawing.begin(), drawing.end());
+    expected.push_back("\n");  // the input's end
+    EXPECT_EQ(recorder.pieces, expected);
+    EXPECT_EQ(recorder.unflushed, "");
+}
+
+}  // namespace
