@@ -37,8 +37,7 @@ void showPage() { showArray(theArray); }
 // An index the table cannot grow to must not end the console: one line
 // instead of the report, then the (unchanged) Array.
 void reportNoGrowth(const char* label, unsigned index) {
-    newScreen();
-    lineEnd();
+    beginReport();
     std::cout << label << " failed: the Array cannot grow to index " << index;
     lineEnd();
     lineEnd();

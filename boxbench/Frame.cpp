@@ -7,14 +7,31 @@ namespace boxbench {
 namespace {
 ElementPool* currentPool = nullptr;
 
-bool isBlank(int c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+// The note a refused value left for the report that follows (NULL: none).
+const char* heldNote = nullptr;
 
-void rejectLine() {
-    std::cout << "not a number: input ignored";
+const char* const notANumber = "not a number: input ignored";
+const char* const notAnIndex = "not a valid index: input ignored";
+
+bool isBlank(int c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+bool isDigit(int c) { return c >= '0' && c <= '9'; }
+
+void writeNote(const char* note) {
+    std::cout << note;
     lineEnd();
-    std::cin.clear();
-    while (inputPending())
-        std::cin.get();
+}
+
+// The digits of an index, after its sign. Stops taking digits into account
+// once the number exceeds what an index can hold, but reads them all.
+unsigned long long readDigits() {
+    const unsigned long long limit = std::numeric_limits<unsigned>::max();
+    unsigned long long number = 0;
+    while (isDigit(std::cin.peek())) {
+        const int digit = std::cin.get() - '0';
+        if (number <= limit)
+            number = number * 10 + static_cast<unsigned long long>(digit);
+    }
+    return number;
 }
 }  // namespace
 
@@ -52,22 +69,58 @@ void writePrompt(const char* text) {
 
 bool inputEnded() { return std::cin.eof() && !inputPending(); }
 
-bool readNumber(int& value) {
+void refuseLine(const char* note, Note when) {
+    if (inputEnded())
+        return;
+    if (when == Note::inReport)
+        heldNote = note;
+    else
+        writeNote(note);
+    std::cin.clear();
+    while (inputPending())
+        std::cin.get();
+}
+
+bool readNumber(int& value, Note when) {
     if (std::cin >> value)
         return true;
-    if (!inputEnded())
-        rejectLine();
+    refuseLine(notANumber, when);
     return false;
 }
 
+// Read by hand: operator>> would wrap "-1" round to a huge index without
+// complaint, and fails alike on text and on a number too large, which need
+// different notes.
 bool readIndex(unsigned& value) {
-    // operator>> would wrap "-1" round to a huge index without complaint.
     std::cin >> std::ws;
-    if (!inputEnded() && std::cin.peek() != '-' && std::cin >> value)
-        return true;
-    if (!inputEnded())
-        rejectLine();
-    return false;
+    if (inputEnded())
+        return false;
+    const bool negative = std::cin.peek() == '-';
+    if (negative || std::cin.peek() == '+')
+        std::cin.get();
+    if (!isDigit(std::cin.peek())) {
+        refuseLine(notANumber, Note::atOnce);
+        return false;
+    }
+    const unsigned long long number = readDigits();
+    if (number > std::numeric_limits<unsigned>::max() || (negative && number != 0)) {
+        refuseLine(notAnIndex, Note::atOnce);
+        return false;
+    }
+    value = static_cast<unsigned>(number);
+    return true;
+}
+
+bool valueFollowsOnLine() {
+    while (inputPending() && isBlank(std::cin.peek()))
+        std::cin.get();
+    if (!inputPending()) {
+        // Only the input's last line can lack a line end, so peeking meets
+        // the end at once (without waiting) and marks it for inputEnded().
+        std::cin.peek();
+        return false;
+    }
+    return std::cin.peek() != '\n';
 }
 
 void consumeOne() {
@@ -83,9 +136,16 @@ void consumeOne() {
         std::cin.get();
 }
 
-void reportElement(const char* text, const int* element) {
+void beginReport() {
     newScreen();
+    if (heldNote != nullptr)
+        writeNote(heldNote);
+    heldNote = nullptr;
     lineEnd();
+}
+
+void reportElement(const char* text, const int* element) {
+    beginReport();
     std::cout << text;
     if (element)
         std::cout << *element;
@@ -101,16 +161,14 @@ void reportRemoved(const char* text, int* element) {
 }
 
 void reportNumber(const char* text, long number) {
-    newScreen();
-    lineEnd();
+    beginReport();
     std::cout << text << number;
     lineEnd();
     lineEnd();
 }
 
 void reportDone(const char* text) {
-    newScreen();
-    lineEnd();
+    beginReport();
     std::cout << text;
     lineEnd();
     lineEnd();

@@ -43,12 +43,30 @@ inline void lineEnd() { std::cout << std::endl; }
 // Two line ends, then the prompt text; the user types on the same line.
 void writePrompt(const char* text);
 
-// Reads one value. On input that is not a number it writes one note, clears
-// the stream and discards the rest of the line; at the end of input it writes
-// nothing. Either way it returns false and the caller applies nothing.
-bool readNumber(int& value);
-// As readNumber, for slot indices; a negative number is refused like text.
+// When the note about refused input is written. An item that keeps nothing
+// of the line writes no report, so its note goes out at once and stays under
+// the prompt. An item that kept values reports them, and its report begins
+// with newScreen(): a note written before it would be wiped off a terminal,
+// so the report writes it, right after the screen clear (piped, the output
+// is the same either way).
+enum class Note { atOnce, inReport };
+
+// Refuses the rest of the current line: the note (at once or held for the
+// report), then the stream's error state cleared and the line discarded.
+// At the end of input it writes nothing.
+void refuseLine(const char* note, Note when);
+
+// Reads one value. On input that is not a number it writes "not a number:
+// input ignored" and discards the rest of the line; at the end of input it
+// writes nothing. Either way it returns false and the caller applies nothing.
+bool readNumber(int& value, Note when = Note::atOnce);
+// As readNumber, for slot indices. A negative number, or one larger than an
+// index can hold, gets "not a valid index: input ignored" instead.
 bool readIndex(unsigned& value);
+
+// True when another value stands on the current line: blanks before it are
+// skipped, the line end is not.
+bool valueFollowsOnLine();
 
 // Consumes the single character behind a value (normally its line end), and
 // the rest of the line when only blanks are left of it.
@@ -59,12 +77,14 @@ bool inputEnded();
 
 // Prompts for one or more ints typed on one line and hands each, as a new
 // element in the order typed, to store(int*). Returns false when nothing
-// could be read at all (the caller then skips its operation).
+// could be read at all (the caller then skips its operation); otherwise the
+// caller must report, since a note about a later value waits for it.
 template <typename Store>
 bool readValues(const char* prompt, Store store);
 
 // The loop alone: values are read only while the current line has input
-// left (used after a number whose line end was not consumed).
+// left (used after a number whose line end was not consumed). A refused
+// value's note is held for the report that follows.
 template <typename Store>
 void readMoreValues(Store store);
 
@@ -86,7 +106,11 @@ template <typename Find, typename Insert>
 bool readRelativeValues(const char* numberPrompt, const char* valuesPrompt, Find find,
                         Insert insert);
 
-// Report lines: newScreen(), one line end, then the text ...
+// The start of every report: newScreen(), the note held for the report if
+// any (on a line of its own), one line end.
+void beginReport();
+
+// Report lines: beginReport(), then the text ...
 void reportElement(const char* text, const int* element);   // ... value or NULL
 void reportRemoved(const char* text, int* element);         // ... then delete it
 void reportNumber(const char* text, long number);
@@ -152,8 +176,7 @@ void runSubMenu(const char* title, MenuAction showPage, std::initializer_list<Pa
 template <typename Container, typename Show>
 void copyItem(const char* label, Container* page, Show show) {
     Container copy(*page);
-    newScreen();
-    lineEnd();
+    beginReport();
     std::cout << label << " returned ";
     show(&copy);
     show(page);
@@ -162,8 +185,7 @@ void copyItem(const char* label, Container* page, Show show) {
 // "<label> returned ", the assigned local container's print, then the page's.
 template <typename Container, typename Show>
 void assignItem(const char* label, Container& local, Container* page, Show show) {
-    newScreen();
-    lineEnd();
+    beginReport();
     std::cout << label << " returned ";
     show(&(local = *page));
     show(page);
@@ -191,7 +213,7 @@ template <typename Store>
 void readMoreValues(Store store) {
     while (inputPending()) {
         int value;
-        if (!readNumber(value))
+        if (!readNumber(value, Note::inReport))
             return;
         consumeOne();
         store(pagePool().make(value));

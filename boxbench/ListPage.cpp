@@ -166,8 +166,7 @@ void removeOperations() {
 // ---- LCursor basic operations: on a local cursor, theCursor unchanged ----
 
 void reportCursor(const char* label, const LCursor<int>& cursor) {
-    newScreen();
-    lineEnd();
+    beginReport();
     std::cout << label;
     if (int* element = cursor())
         std::cout << "pointing to object " << *element;
@@ -196,8 +195,7 @@ void assignListToCursor() {
 }
 
 void pointerTest() {
-    newScreen();
-    lineEnd();
+    beginReport();
     std::cout << "operator void* () returned" << (static_cast<void*>(*theCursor) ? " not " : " ")
               << "NULL";
     lineEnd();

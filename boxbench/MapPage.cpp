@@ -70,20 +70,33 @@ void insertPair(int key, int value) {
     theMap->insert(*pagePool().make(key), *pagePool().make(value));
 }
 
+// One pair of the current line. The value must stand on the key's line:
+// read on past the line end, it would take the user's next menu choice. No
+// element exists before both numbers were read, so a refused pair leaves
+// nothing behind. False when no pair was read (a note says why, unless the
+// input ended).
+bool readPair(int& key, int& value, Note when) {
+    if (!readNumber(key, when))
+        return false;
+    if (!valueFollowsOnLine()) {
+        refuseLine("a key without a value: ignored", when);
+        return false;
+    }
+    if (!readNumber(value, when))
+        return false;
+    consumeOne();
+    return true;
+}
+
 // Pairs typed on one line: key, value, key, value, ...
 void insertItem() {
     writePrompt("Enter 1 or more pair of ints to insert: ");
     int key, value;
-    if (!readNumber(key) || !readNumber(value))
+    if (!readPair(key, value, Note::atOnce))
         return;
-    consumeOne();
     insertPair(key, value);
-    while (inputPending()) {
-        if (!readNumber(key) || !readNumber(value))
-            break;
-        consumeOne();
+    while (inputPending() && readPair(key, value, Note::inReport))
         insertPair(key, value);
-    }
     reportDone("insert (...) completed", showPage);
 }
 

@@ -1,6 +1,7 @@
 #include "PageSession.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -80,10 +81,59 @@ TEST_F(ArrayPage, IndexBeyondReachAndBadInputKeepTheConsoleGoing) {
         // Values before the bad one stay stored.
         {"3\n5 x 6\n", "\n\n" + store + "not a number: input ignored\n\nstoring completed\n\n" + print("4,5", 2) + menu},
         badNumber("3\nx 6\n", store),
-        badNumber("4\n-1\n", removeAt),
+        refused("4\n-1\n", removeAt, notAnIndex, menu),
         badNumber("6\nfirst\n", retrieve),
         badNumber("7\nseven\n", find),
         twoPrints("1\n", "Array (const Array&)", "4,5", 2),
+        {"0\n", mainMenu},
+        {"0\n", ""},
+    });
+}
+
+// An index runs from 0 to 4294967295 (a sign is allowed, "-0" is 0); a
+// number outside is no valid index, and text no number. Either way the rest
+// of the line goes, and the next line is the menu's again.
+TEST_F(ArrayPage, IndicesOutsideTheRangeAreRefusedAsSuch) {
+    struct Case {
+        const char* typed;
+        std::string note;
+    };
+    const Case cases[] = {
+        {"-1", notAnIndex}, {"-4294967295 3", notAnIndex}, {"4294967296", notAnIndex},
+        {"99999999999999999999", notAnIndex}, {"-99999999999999999999", notAnIndex},
+        {"-", notANumber}, {"+x", notANumber}, {"- 1", notANumber}, {"x1", notANumber},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [choice, prompt] : {std::pair{"4\n", removeAt}, std::pair{"6\n", retrieve}}) {
+            SCOPED_TRACE(std::string(choice) + c.typed);
+            expectSession({
+                {"", mainMenu},
+                framed(enterPage(), "", 0),
+                item("3\n4\n", store, "storing completed", "4", 1),
+                refused(choice + std::string(c.typed) + "\n", prompt, c.note, menu),
+                item("6\n+0\n", retrieve, "operator [] (...) returned 4", "4", 1),
+                item("4\n-0\n", removeAt, "remove (...) returned 4", "", 0),
+                {"0\n", mainMenu},
+                {"0\n", ""},
+            });
+        }
+    }
+}
+
+// At a terminal the screen is cleared on entering the page and before each
+// report, also before a failure's; a prompt refused without a report leaves
+// its note under the prompt, and a note about a value refused after others
+// starts the report.
+TEST_F(ArrayPage, AtATerminalTheScreenClearsBeforeEachReport) {
+    expectTerminalSession({
+        programStart,
+        framed(enterPage(), "", 0),
+        noted("3\n4 x\n", store, notANumber, "storing completed", "4", 1),
+        refused("6\n-1\n", retrieve, notAnIndex, menu),
+        item("6\n20\n", retrieve, "operator [] (...) returned NULL", "4", 1),
+        item("6\n4294967295\n", retrieve, "operator [] (...) failed: the Array cannot grow to index 4294967295",
+             "4", 1),
+        item("7\n4\n", find, "find (...) returned 0", "4", 1),
         {"0\n", mainMenu},
         {"0\n", ""},
     });

@@ -194,6 +194,28 @@ TEST_F(DynArrayPage, InputThatIsNotANumber) {
     });
 }
 
+// At a terminal the screen is cleared on entering and leaving a sub-menu and
+// before each report, once per item however many prompts it has. The note
+// about a value refused after others starts the report.
+TEST_F(DynArrayPage, AtATerminalTheScreenClearsBeforeEachReport) {
+    expectTerminalSession({
+        programStart,
+        framed(enterPage(), "", 0, pageMenu),
+        framed("5\n", "", 0, insertionMenu),
+        item("4\n5 6 7\n", {append}, "append (...) completed", "5,6,=>7", 3, insertionMenu),
+        item("2\n9\n8\n", {prependTo, prepend}, "prepend (..., const T& where) completed", "5,6,=>7,8", 4,
+             insertionMenu),
+        noted("5\n5\n1 y\n", {appendTo, append}, notANumber, "append (..., const T& where) completed",
+              "5,1,6,=>7,8", 5, insertionMenu),
+        badNumber("5\nz\n", appendTo, insertionMenu),
+        item("6\n2 3\n", {newToAppend}, "append (const DynArray<T>&) completed", "5,1,6,=>7,8,2,3", 7,
+             insertionMenu),
+        framed("0\n", "5,1,6,=>7,8,2,3", 7, pageMenu),
+        {"0\n", mainMenu},
+        {"0\n", ""},
+    });
+}
+
 TEST_F(DynArrayPage, EndOfInputAtAPromptStoresNothing) {
     struct Case {
         const char* name;

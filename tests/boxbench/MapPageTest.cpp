@@ -146,8 +146,60 @@ TEST_F(MapPage, InputThatIsNotANumberAndEndOfInput) {
     });
 }
 
+// The pairs end with their line: the choice typed next stays the menu's ("0"
+// leaves the page), and a key left without its value there is not stored.
+TEST_F(MapPage, PairsEndWithTheirLine) {
+    for (const char* line : {"1 10 2\n", "1 10 2 \n", "1 10 2\t\r\n"}) {
+        SCOPED_TRACE(line);
+        expectSession({
+            {"", mainMenu},
+            framed(enterPage(), "", 0, pageMenu),
+            noted("3\n" + std::string(line), insertPairs, keyWithoutValue, "insert (...) completed",
+                  "(1/10)", 1, pageMenu),
+            {"0\n", mainMenu},
+            {"0\n", ""},
+        });
+    }
+    // A lone key stores nothing, so no report follows the note.
+    for (const char* line : {"1\n", "1  \n"}) {
+        SCOPED_TRACE(line);
+        expectSession({
+            {"", mainMenu},
+            framed(enterPage(), "", 0, pageMenu),
+            refused("3\n" + std::string(line), insertPairs, keyWithoutValue, pageMenu),
+            item("6\n", "", "operator () returned NULL", "", 0, pageMenu),
+            {"0\n", mainMenu},
+            {"0\n", ""},
+        });
+    }
+}
+
+// At a terminal the screen is cleared on entering the page and its
+// sub-menus, on leaving them and before each report. Notes about pairs
+// refused after others start the report; a refusal without a report keeps
+// its note under the prompt.
+TEST_F(MapPage, AtATerminalTheScreenClearsBeforeEachReport) {
+    expectTerminalSession({
+        programStart,
+        framed(enterPage(), "", 0, pageMenu),
+        item("3\n1 10 2 20\n", insertPairs, "insert (...) completed", "(1/10),=>(2/20)", 2, pageMenu),
+        noted("3\n3 30 4\n", insertPairs, keyWithoutValue, "insert (...) completed",
+              "(1/10),=>(2/20),(3/30)", 3, pageMenu),
+        noted("3\n5 50 x\n", insertPairs, notANumber, "insert (...) completed",
+              "(1/10),=>(2/20),(3/30),(5/50)", 4, pageMenu),
+        refused("3\n6\n", insertPairs, keyWithoutValue, pageMenu),
+        badNumber("4\nq\n", keyToSearch, pageMenu),
+        item("4\n3\n", keyToSearch, "find () returned 30", "(1/10),(2/20),=>(3/30),(5/50)", 4, pageMenu),
+        framed("7\n", "(1/10),(2/20),=>(3/30),(5/50)", 4, removeMenu),
+        item("4\n20\n", valueToRemove, "removeByVal () returned 2", "(1/10),(3/30),(5/50)", 3, removeMenu),
+        framed("0\n", "(1/10),(3/30),(5/50)", 3, pageMenu),
+        {"0\n", mainMenu},
+        {"0\n", ""},
+    });
+}
+
 TEST_F(MapPage, EndOfInputAtThePromptStoresNothing) {
-    for (const char* input : {"3\n", "3\n7"}) {
+    for (const char* input : {"3\n", "3\n7", "3\n7 "}) {
         SCOPED_TRACE(input);
         expectSession({
             {"", mainMenu},
@@ -157,6 +209,19 @@ TEST_F(MapPage, EndOfInputAtThePromptStoresNothing) {
             {"", "\n"},
         });
     }
+}
+
+// A key at the very end of the input is dropped without a note, as any value
+// the input ends in; the pair before it stays.
+TEST_F(MapPage, EndOfInputAfterAKeyDropsIt) {
+    expectSession({
+        {"", mainMenu},
+        framed(enterPage(), "", 0, pageMenu),
+        item("3\n1 10 2", insertPairs, "insert (...) completed", "(1/10)", 1, pageMenu),
+        {"", "\n"},
+        {"", mainMenu},
+        {"", "\n"},
+    });
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "PageSession.h"
 
+#include "TerminalSession.h"
+
 #include <cctype>
 #include <map>
 #include <utility>
 
 using testing_support::runSession;
+using testing_support::runTerminalSession;
 
 namespace boxbench_sessions {
 namespace {
@@ -46,6 +49,23 @@ MainMenu discoverMainMenu(const std::string& label) {
     return found;
 }
 
+void replaceAll(std::string& text, const std::string& from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+std::string typed(const std::vector<Step>& steps) {
+    std::string input;
+    for (const Step& step : steps)
+        input += step.input;
+    return input;
+}
+
+void expectOutput(const testing_support::SessionResult& session, const std::string& expected) {
+    EXPECT_EQ(session.exitCode, 0);
+    EXPECT_EQ(session.output, expected);
+}
+
 const MainMenu& mainMenuFor(const std::string& label) {
     static std::map<std::string, MainMenu> known;
     auto at = known.find(label);
@@ -77,7 +97,7 @@ Step PageSession::framed(const std::string& input, const std::string& body, int 
 
 Step PageSession::framed(const std::string& input, const std::string& body, int entries,
                          const std::string& menu) const {
-    return {input, "\n\n\n" + print(body, entries) + menu};
+    return {input, screenClear + "\n\n\n" + print(body, entries) + menu};
 }
 
 Step PageSession::item(const std::string& input, const Prompts& prompts, const std::string& report,
@@ -87,16 +107,27 @@ Step PageSession::item(const std::string& input, const Prompts& prompts, const s
 
 Step PageSession::item(const std::string& input, const Prompts& prompts, const std::string& report,
                        const std::string& body, int entries, const std::string& menu) const {
+    return noted(input, prompts, "", report, body, entries, menu);
+}
+
+Step PageSession::noted(const std::string& input, const Prompts& prompts, const std::string& note,
+                        const std::string& report, const std::string& body, int entries) const {
+    return noted(input, prompts, note, report, body, entries, pageDrawing);
+}
+
+Step PageSession::noted(const std::string& input, const Prompts& prompts, const std::string& note,
+                        const std::string& report, const std::string& body, int entries,
+                        const std::string& menu) const {
     std::string output;
     for (const std::string& prompt : prompts.texts)
         output += "\n\n" + prompt;
-    return {input, output + "\n" + report + "\n\n" + print(body, entries) + menu};
+    return {input, output + screenClear + note + "\n" + report + "\n\n" + print(body, entries) + menu};
 }
 
 Step PageSession::twoPrints(const std::string& input, const std::string& label,
                             const std::string& body, int entries) const {
     const std::string printed = print(body, entries);
-    return {input, "\n" + label + " returned " + printed + printed + pageDrawing};
+    return {input, screenClear + "\n" + label + " returned " + printed + printed + pageDrawing};
 }
 
 Step PageSession::badNumber(const std::string& input, const std::string& prompt) const {
@@ -105,21 +136,34 @@ Step PageSession::badNumber(const std::string& input, const std::string& prompt)
 
 Step PageSession::badNumber(const std::string& input, const std::string& prompt,
                             const std::string& menu) const {
-    return {input, "\n\n" + prompt + notANumber + menu};
+    return refused(input, prompt, notANumber, menu);
+}
+
+Step PageSession::refused(const std::string& input, const std::string& prompt,
+                          const std::string& note, const std::string& menu) const {
+    return {input, "\n\n" + prompt + note + menu};
+}
+
+std::string PageSession::expectedOutput(const std::vector<Step>& steps) const {
+    std::string expected;
+    for (const Step& step : steps)
+        expected += step.output;
+    replaceAll(expected, mainMenu, mainMenuFor(kindName).drawing);
+    return expected;
 }
 
 void PageSession::expectSession(const std::vector<Step>& steps) const {
     const MainMenu& main = mainMenuFor(kindName);
     ASSERT_EQ(main.drawing.rfind(mainTitle, 0), 0u) << main.drawing;
     ASSERT_FALSE(main.number.empty()) << main.drawing;
-    std::string input, expected;
-    for (const Step& step : steps) {
-        input += step.input;
-        expected += step.output == mainMenu ? main.drawing : step.output;
-    }
-    const auto session = runSession(BOXBENCH, input);
-    EXPECT_EQ(session.exitCode, 0);
-    EXPECT_EQ(session.output, expected);
+    std::string expected = expectedOutput(steps);
+    replaceAll(expected, screenClear, "");
+    expectOutput(runSession(BOXBENCH, typed(steps)), expected);
+}
+
+void PageSession::expectTerminalSession(const std::vector<Step>& steps) const {
+    ASSERT_FALSE(mainMenuFor(kindName).number.empty()) << mainMenuFor(kindName).drawing;
+    expectOutput(runTerminalSession(BOXBENCH, typed(steps)), expectedOutput(steps));
 }
 
 testing_support::SessionResult PageSession::expectEndOfInput(const std::string& input,

@@ -37,10 +37,20 @@ class PageSession : public ::testing::Test {
 protected:
     PageSession(std::string kind, std::string pageMenu);
 
-    // As a step's output: the drawing of the main menu, whose other items
-    // are not the page's business. It is taken from a run of the console.
+    // As a step's output, or part of one: the drawing of the main menu,
+    // whose other items are not the page's business. It is taken from a run
+    // of the console.
     static inline const std::string mainMenu = "<main menu>";
     static inline const std::string notANumber = "not a number: input ignored\n";
+    static inline const std::string notAnIndex = "not a valid index: input ignored\n";
+    static inline const std::string keyWithoutValue = "a key without a value: ignored\n";
+
+    // What newScreen() writes at a terminal. The steps below place it where
+    // the console clears the screen; piped sessions expect it nowhere.
+    static inline const std::string screenClear = "\033[H\033[2J";
+
+    // The start of a session: the screen is cleared, then the main menu.
+    static inline const Step programStart = {"", screenClear + mainMenu};
 
     // What enters the page from the main menu: the number of the item
     // labelled with the kind's name, found in the drawing, and a line end.
@@ -61,20 +71,35 @@ protected:
     Step item(const std::string& input, const Prompts& prompts, const std::string& report,
               const std::string& body, int entries, const std::string& menu) const;
 
+    // An item that kept values before refusing the rest of its line: its
+    // report starts with the note, right after the screen clear.
+    Step noted(const std::string& input, const Prompts& prompts, const std::string& note,
+               const std::string& report, const std::string& body, int entries) const;
+    Step noted(const std::string& input, const Prompts& prompts, const std::string& note,
+               const std::string& report, const std::string& body, int entries,
+               const std::string& menu) const;
+
     // The copy and assignment items print their result, then the page's
     // container; both prints are the same.
     Step twoPrints(const std::string& input, const std::string& label, const std::string& body,
                    int entries) const;
 
     // A prompt answered with something that is not a number: the note, and
-    // the menu again without a report.
+    // the menu again without a report (and so without a screen clear).
     Step badNumber(const std::string& input, const std::string& prompt) const;
     Step badNumber(const std::string& input, const std::string& prompt,
                    const std::string& menu) const;
+    // The same with another note.
+    Step refused(const std::string& input, const std::string& prompt, const std::string& note,
+                 const std::string& menu) const;
 
-    // Runs every step's input as one session; its output must be the steps'
-    // outputs in order and its exit code 0.
+    // Runs every step's input as one piped session; its output must be the
+    // steps' outputs in order (without screen clears) and its exit code 0.
     void expectSession(const std::vector<Step>& steps) const;
+
+    // The same session at a terminal: the output must hold every screen
+    // clear where the steps place it.
+    void expectTerminalSession(const std::vector<Step>& steps) const;
 
     // Enters the page and types input, after which standard input ends at a
     // prompt: the program must end normally, write tail and complete nothing.
@@ -83,6 +108,9 @@ protected:
                                                     const std::string& tail) const;
 
 private:
+    // The steps' outputs joined, the main menu's drawing put in.
+    std::string expectedOutput(const std::vector<Step>& steps) const;
+
     std::string kindName;
     std::string pageDrawing;
 };

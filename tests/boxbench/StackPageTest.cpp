@@ -71,6 +71,27 @@ TEST_F(StackPage, ValuesEndWithTheirLine) {
     }
 }
 
+// At a terminal the screen is cleared on entering the page and before each
+// report. The note about a value refused after others starts the report, so
+// the clear cannot wipe it; a prompt refused without a report keeps its note
+// under the prompt.
+TEST_F(StackPage, AtATerminalTheScreenClearsBeforeEachReport) {
+    expectTerminalSession({
+        programStart,
+        framed(enterPage(), "", 0),
+        item("3\n1 2\n", push, "push () completed", "2,?", 2),
+        noted("3\n5 x 6\n", push, notANumber, "push () completed", "5,?,?", 3),
+        badNumber("3\nfour\n", push),
+        item("4\n", "", "pop () returned 5", "2,?", 2),
+        twoPrints("1\n", "Stack (const Stack&)", "2,?", 2),
+        twoPrints("2\n", "operator = (const Stack&)", "2,?", 2),
+        {"0\n", mainMenu},
+        framed(enterPage(), "", 0),
+        {"0\n", mainMenu},
+        {"0\n", ""},
+    });
+}
+
 TEST_F(StackPage, EndOfInputAtThePromptPushesNothing) {
     for (const char* input : {"3\n", "3\n  "})
         expectEndOfInput(input, push + menu + "\n");
