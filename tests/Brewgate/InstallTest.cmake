@@ -21,6 +21,7 @@ run_step("install" "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${prefi
 foreach(file
     include/brewgate/JVMHandler.h include/brewgate/Brewlog.h include/brewgate/BrewgateExport.h
     lib/libBrewgate.so lib/libBrewlog.so share/brewgate/brewgate.jar bin/boxbench bin/spacebench
+    bin/clockbench include/chronkit/SimTime.h
     lib/cmake/Brewgate/BrewgateConfig.cmake lib/cmake/Brewgate/BrewgateConfigVersion.cmake
     lib/cmake/Brewgate/BrewgateTargets.cmake)
   if(NOT EXISTS "${prefix}/${file}")
