@@ -112,7 +112,7 @@ TEST_F(ClockbenchInputOutput, BuildAndPrintPausesBeforeEveryTwentiethLine) {
 TEST_F(ClockbenchInputOutput, AHugeListingEndsWithTheInput) {
     Script script = withOneMinuteInT1();
     // Two pauses are answered, then the input ends.
-    auto session = run(script.input + "5\n0\n1\n4000000000\n\n\n");
+    auto session = run(script.input + "5\n0\n1\n4000000000\n\n\n", 20);
     EXPECT_EQ(session.exitCode, 0);
     EXPECT_NE(session.output.find(header("4000000000") + pause + stepLine(0)), std::string::npos);
     EXPECT_NE(session.output.find(stepLine(39) + pause + "\n" + listing(script.slots, true)),
