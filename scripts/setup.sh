@@ -11,6 +11,8 @@ packages=(
   libgtest-dev             # GoogleTest
   libgmock-dev             # GoogleMock (ships with GoogleTest's CMake package)
   libbenchmark-dev         # Google Benchmark for bench/
+  clang                    # libFuzzer targets (built beside the GCC build)
+  libclang-rt-14-dev       # libFuzzer and clang's sanitizer runtimes
 )
 
 missing=()
