@@ -8,45 +8,20 @@
 #include <type_traits>
 #include <vector>
 
+#include "BridgeInternals.h"
 #include "TraceLine.h"
 #include "TypeLetters.h"
 
 namespace {
 
+using brewgate::argumentList;
 using brewgate::LetterRow;
+using brewgate::LocalRef;
+using brewgate::lookUpMethod;
 
 const char* const staticCallName = "<Object fuer Statiche Aufrufe>";
 
 const char* orEmpty(const char* text) { return text != nullptr ? text : ""; }
-
-// The argument position of the exported forms is the address of the
-// caller's va_list object.
-va_list& argumentList(void* position) { return *static_cast<va_list*>(position); }
-
-// A local reference deleted when the scope ends. Deleting local references
-// is allowed with an exception pending.
-template <typename Reference>
-class LocalRef {
-public:
-    LocalRef(JNIEnv* env, Reference reference) : env_(env), reference_(reference) {}
-    ~LocalRef() {
-        if (reference_ != nullptr)
-            env_->DeleteLocalRef(reference_);
-    }
-    LocalRef(const LocalRef&) = delete;
-    LocalRef& operator=(const LocalRef&) = delete;
-    Reference get() const { return reference_; }
-    // Hands the reference to the caller, who now owns it.
-    Reference release() {
-        Reference reference = reference_;
-        reference_ = nullptr;
-        return reference;
-    }
-
-private:
-    JNIEnv* env_;
-    Reference reference_;
-};
 
 // The plain debug line of every method lookup: no trace prefix.
 void writeLookupLine(jclass cls, const char* name, const char* descriptor) {
@@ -107,9 +82,11 @@ void readPrimitive(char letter, va_list& args, jvalue& value) {
     }
 }
 
-// The instance method lookup of findMethod and the constructors, with its
-// plain lines and failure report.
-jmethodID lookUpMethod(JNIEnv* env, const char* function, int& status, jclass cls, const char* name,
+
+
+}  // namespace
+
+jmethodID brewgate::lookUpMethod(JNIEnv* env, const char* function, int& status, jclass cls, const char* name,
                        const char* descriptor) {
     writeLookupLine(cls, name, descriptor);
     jmethodID method = env->GetMethodID(cls, name, descriptor);
@@ -122,9 +99,6 @@ jmethodID lookUpMethod(JNIEnv* env, const char* function, int& status, jclass cl
     }
     return method;
 }
-
-
-}  // namespace
 
 Brewgate::Brewgate() : jObj(nullptr), className(staticCallName), jvmHandler(nullptr) {
     jvmHandler = new JVMHandler(className.c_str());

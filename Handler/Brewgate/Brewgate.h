@@ -82,6 +82,9 @@ public:
     // An instance of className (JNI form, "java/lang/String") made with its
     // constructor without arguments. Failure leaves getPtrToJObj() null.
     explicit Brewgate(const char* className);
+    // The same with the constructor the parameter letters name, given the
+    // arguments that follow them.
+    Brewgate(const char* className, const char* letters, ...);
     // Releases the instance, then the handler (which destroys the VM if this
     // object started it).
     ~Brewgate();
@@ -109,6 +112,57 @@ public:
                                  const char* methodName);
     static char* createReturnType(int& status, const char* letters, const char* className,
                                   const char* methodName);
+
+    // The call families: one member per Java result type. callStatic...
+    // calls a static method of any class, callObject... an instance method
+    // of jObj (status 10 without one). The letters describe the parameters;
+    // the arguments follow them. Each call resets status, looks class and
+    // method up anew and gives 0 (null) whenever status is not 0. A Java
+    // exception thrown by the method stays pending; the status is then 0 and
+    // the result 0 (null). G and Ng check that the result is a String (311,
+    // 312); Ng and Nc hand back native copies (Ng: new char[], released by
+    // the caller; Nc: status 100 for U+0000).
+    void callStatic(int& status, const char* className, const char* methodName, const char* letters, ...);
+    jbyte callStaticB(int& status, const char* className, const char* methodName, const char* letters, ...);
+    jchar callStaticC(int& status, const char* className, const char* methodName, const char* letters, ...);
+    jdouble callStaticD(int& status, const char* className, const char* methodName, const char* letters, ...);
+    jfloat callStaticF(int& status, const char* className, const char* methodName, const char* letters, ...);
+    jstring callStaticG(int& status, const char* className, const char* methodName, const char* letters, ...);
+    jint callStaticI(int& status, const char* className, const char* methodName, const char* letters, ...);
+    jobject callStaticJ(int& status, const char* className, const char* methodName, const char* letters, ...);
+    jlong callStaticL(int& status, const char* className, const char* methodName, const char* letters, ...);
+    char callStaticNc(int& status, const char* className, const char* methodName, const char* letters, ...);
+    char* callStaticNg(int& status, const char* className, const char* methodName, const char* letters, ...);
+    jshort callStaticS(int& status, const char* className, const char* methodName, const char* letters, ...);
+    jboolean callStaticZ(int& status, const char* className, const char* methodName, const char* letters, ...);
+
+    void callObject(int& status, const char* methodName, const char* letters, ...);
+    jbyte callObjectB(int& status, const char* methodName, const char* letters, ...);
+    jchar callObjectC(int& status, const char* methodName, const char* letters, ...);
+    jdouble callObjectD(int& status, const char* methodName, const char* letters, ...);
+    jfloat callObjectF(int& status, const char* methodName, const char* letters, ...);
+    jstring callObjectG(int& status, const char* methodName, const char* letters, ...);
+    jint callObjectI(int& status, const char* methodName, const char* letters, ...);
+    jobject callObjectJ(int& status, const char* methodName, const char* letters, ...);
+    jlong callObjectL(int& status, const char* methodName, const char* letters, ...);
+    char callObjectNc(int& status, const char* methodName, const char* letters, ...);
+    char* callObjectNg(int& status, const char* methodName, const char* letters, ...);
+    jshort callObjectS(int& status, const char* methodName, const char* letters, ...);
+    jboolean callObjectZ(int& status, const char* methodName, const char* letters, ...);
+
+    // Native registration: binds host functions (JNICALL, JNI's native
+    // method form) to native methods a Java class declares. Only Java types
+    // cross here: a native letter gives 401; a refusal of the VM 402 (its
+    // exception stays pending). A table is registered whole or not at all.
+    struct CFunctions {
+        const char* name;        // the Java native method
+        const char* signature;   // its parameter letters, without N
+        const char* returnType;  // its return letters: exactly one type
+        void* function;
+    };
+    int registerFunction(const char* className, const char* methodName, const char* letters,
+                         const char* returnLetters, void* function);
+    int registerFunctions(const char* className, CFunctions* functions, int count);
 
     // Argument marshaling for the array form. args is the address of the
     // caller's va_list (see the port notes). The result holds count entries

@@ -9,6 +9,7 @@ public class BridgeTarget {
     public BridgeTarget() { this(0, ""); }
     public BridgeTarget(int value) { this(value, ""); }
     public BridgeTarget(String text) { this(-1, text); }
+    public BridgeTarget(long refused) { throw new IllegalStateException("refused " + refused); }
     private BridgeTarget(int value, String text) { this.value = value; this.text = text; }
 
     // Instance methods, one per result type, all derived from the fields.

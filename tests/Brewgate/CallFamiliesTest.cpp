@@ -1,0 +1,292 @@
+// The call families against a real Java VM: every result type in both
+// families, list and array form; the constructor with arguments; the
+// failures the host sees as statuses or pending exceptions; native threads.
+// One VM per TEST.
+
+#include "Brewgate.h"
+
+#include "BridgeSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using java_side::BridgeTest;
+using java_side::bridgeTarget;
+using java_side::contains;
+using java_side::messagesOf;
+using java_side::StdoutCapture;
+
+using Lines = std::vector<std::string>;
+
+std::string nativeText(char* text) {
+    std::unique_ptr<char[]> owned(text);
+    return owned ? std::string(owned.get()) : "<null>";
+}
+
+class CallFamilies : public BridgeTest {
+protected:
+    // The Java text of a result, its local reference deleted.
+    std::string text(jobject result) {
+        if (result == nullptr)
+            return "<null>";
+        jclass objectClass = env()->FindClass("java/lang/Object");
+        jmethodID toString = env()->GetMethodID(objectClass, "toString", "()Ljava/lang/String;");
+        auto string = static_cast<jstring>(env()->CallObjectMethod(result, toString));
+        EXPECT_FALSE(env()->ExceptionCheck());
+        std::string value = javaText(string);
+        env()->DeleteLocalRef(string);
+        env()->DeleteLocalRef(objectClass);
+        env()->DeleteLocalRef(result);
+        return value;
+    }
+};
+
+struct CallCase {
+    const char* what;
+    std::function<std::string(Brewgate& statics, Brewgate& instance, int& status)> call;
+    std::string expected;
+};
+
+TEST_F(CallFamilies, EveryResultTypeInBothFamiliesAndForms) {
+    StdoutCapture setup;
+    Brewgate six(bridgeTarget, "I", 6);
+    finish(setup);
+    ASSERT_NE(six.getPtrToJObj(), nullptr);
+    const char* const cls = bridgeTarget;
+    jstring a = env()->NewStringUTF("a");
+    jstring b = env()->NewStringUTF("b");
+    jclass integerClass = env()->FindClass("java/lang/Integer");
+    jobject seven = env()->CallStaticObjectMethod(
+        integerClass, env()->GetStaticMethodID(integerClass, "valueOf", "(I)Ljava/lang/Integer;"), 7);
+    ASSERT_FALSE(env()->ExceptionCheck());
+    jintArray pair = env()->NewIntArray(2);
+    const jint pairValues[] = {1, 2};
+    env()->SetIntArrayRegion(pair, 0, 2, pairValues);
+    const char chars[] = {'h', 'i'};
+    const short shorts[] = {-1, 2};
+    const int ints[] = {3};
+    const long longs[] = {4L + (1L << 32)};
+    const float floats[] = {0.5f};
+    const double doubles[] = {0.25, 8};
+
+    const CallCase cases[] = {
+        // static family, list form
+        {"callStatic", [&](Brewgate& s, Brewgate&, int& st) { s.callStatic(st, cls, "nothing", ""); return std::string("void"); }, "void"},
+        {"callStaticZ", [&](Brewgate& s, Brewgate&, int& st) { return std::to_string(s.callStaticZ(st, cls, "not", "Z", JNI_TRUE)); }, "0"},
+        {"callStaticB", [&](Brewgate& s, Brewgate&, int& st) { return std::to_string(s.callStaticB(st, cls, "nextByte", "B", 41)); }, "42"},
+        {"callStaticC", [&](Brewgate& s, Brewgate&, int& st) { return std::to_string(s.callStaticC(st, cls, "upper", "C", 'q')); }, "81"},
+        {"callStaticD", [&](Brewgate& s, Brewgate&, int& st) { return std::to_string(s.callStaticD(st, cls, "twice", "D", 1.25)); }, "2.500000"},
+        {"callStaticF", [&](Brewgate& s, Brewgate&, int& st) { return std::to_string(s.callStaticF(st, cls, "twiceF", "F", 1.5)); }, "3.000000"},
+        {"callStaticG", [&](Brewgate& s, Brewgate&, int& st) { return text(s.callStaticG(st, cls, "concat", "JG;JG;", a, b)); }, "ab"},
+        {"callStaticI", [&](Brewgate& s, Brewgate&, int& st) { return std::to_string(s.callStaticI(st, cls, "sum", "II", 2, 3)); }, "5"},
+        {"callStaticJ", [&](Brewgate& s, Brewgate&, int& st) { return text(s.callStaticJ(st, cls, "box", "I", 7)); }, "7"},
+        {"callStaticL", [&](Brewgate& s, Brewgate&, int& st) { return std::to_string(s.callStaticL(st, cls, "times", "LL", jlong{1} << 20, jlong{1} << 21)); }, std::to_string(jlong{1} << 41)},
+        {"callStaticNc", [&](Brewgate& s, Brewgate&, int& st) { return std::string(1, s.callStaticNc(st, cls, "upper", "C", 'q')); }, "Q"},
+        {"callStaticNg", [&](Brewgate& s, Brewgate&, int& st) { return nativeText(s.callStaticNg(st, cls, "concat", "JG;JG;", a, b)); }, "ab"},
+        {"callStaticS", [&](Brewgate& s, Brewgate&, int& st) { return std::to_string(s.callStaticS(st, cls, "shorter", "S", 5)); }, "4"},
+        {"every Java letter", [&](Brewgate& s, Brewgate&, int& st) {
+             return text(s.callStaticG(st, cls, "describe", "ZBCSILFDJG;Jjava/lang/Integer;[I", 1, 2, 'A', 3, 4, jlong{5}, 0.5, 0.25, a, seven, pair)); },
+         "true 2 65 3 4 5 0.5 0.25 a 7 [1, 2]"},
+        // static family, array form
+        {"callStaticI Ni", [&](Brewgate& s, Brewgate&, int& st) { return std::to_string(s.callStaticI(st, cls, "sum", "NiNi", 2, 3)); }, "5"},
+        {"callStaticI Nl", [&](Brewgate& s, Brewgate&, int& st) { return std::to_string(s.callStaticI(st, cls, "sum", "NlNl", 2L, 3L)); }, "5"},
+        {"callStaticI mixed", [&](Brewgate& s, Brewgate&, int& st) { return std::to_string(s.callStaticI(st, cls, "sum", "INi", 2, 3)); }, "5"},
+        {"callStaticC Nc", [&](Brewgate& s, Brewgate&, int& st) { return std::to_string(s.callStaticC(st, cls, "upper", "Nc", 'q')); }, "81"},
+        {"callStaticS Ns", [&](Brewgate& s, Brewgate&, int& st) { return std::to_string(s.callStaticS(st, cls, "shorter", "Ns", 5)); }, "4"},
+        {"callStaticF Nf", [&](Brewgate& s, Brewgate&, int& st) { return std::to_string(s.callStaticF(st, cls, "twiceF", "Nf", 1.5)); }, "3.000000"},
+        {"callStaticD Nd", [&](Brewgate& s, Brewgate&, int& st) { return std::to_string(s.callStaticD(st, cls, "twice", "Nd", 1.25)); }, "2.500000"},
+        {"callStaticG Ng", [&](Brewgate& s, Brewgate&, int& st) { return text(s.callStaticG(st, cls, "concat", "NgNg", "x", "y")); }, "xy"},
+        {"callStaticNg Ng", [&](Brewgate& s, Brewgate&, int& st) { return nativeText(s.callStaticNg(st, cls, "concat", "NgJG;", "x", b)); }, "xb"},
+        {"native arrays", [&](Brewgate& s, Brewgate&, int& st) {
+             return text(s.callStaticG(st, cls, "arrays", "NacNasNaiNalNafNad", 2, chars, 2, shorts, 1, ints, 1, longs, 1, floats, 2, doubles)); },
+         "hi [-1, 2] [3] [4] [0.5] [0.25, 8.0]"},
+        // instance family
+        {"callObject", [&](Brewgate&, Brewgate& o, int& st) { o.callObject(st, "touch", ""); return std::string("void"); }, "void"},
+        {"callObjectZ", [&](Brewgate&, Brewgate& o, int& st) { return std::to_string(o.callObjectZ(st, "isPositive", "")); }, "1"},
+        {"callObjectB", [&](Brewgate&, Brewgate& o, int& st) { return std::to_string(o.callObjectB(st, "lowByte", "")); }, "6"},
+        {"callObjectC", [&](Brewgate&, Brewgate& o, int& st) { return std::to_string(o.callObjectC(st, "firstChar", "")); }, "97"},
+        {"callObjectD", [&](Brewgate&, Brewgate& o, int& st) { return std::to_string(o.callObjectD(st, "half", "")); }, "3.000000"},
+        {"callObjectF", [&](Brewgate&, Brewgate& o, int& st) { return std::to_string(o.callObjectF(st, "quarter", "")); }, "1.500000"},
+        {"callObjectG", [&](Brewgate&, Brewgate& o, int& st) { return text(o.callObjectG(st, "text", "")); }, ""},
+        {"callObjectI", [&](Brewgate&, Brewgate& o, int& st) { return std::to_string(o.callObjectI(st, "plus", "I", 4)); }, "10"},
+        {"callObjectI Ni", [&](Brewgate&, Brewgate& o, int& st) { return std::to_string(o.callObjectI(st, "plus", "Ni", 4)); }, "10"},
+        {"callObjectJ", [&](Brewgate&, Brewgate& o, int& st) {
+             jobject self = o.callObjectJ(st, "self", "");
+             bool same = env()->IsSameObject(self, o.getPtrToJObj());
+             env()->DeleteLocalRef(self);
+             return std::string(same ? "itself" : "another"); }, "itself"},
+        {"callObjectL", [&](Brewgate&, Brewgate& o, int& st) { return std::to_string(o.callObjectL(st, "square", "")); }, "36"},
+        {"callObjectNc", [&](Brewgate&, Brewgate& o, int& st) { return std::string(1, o.callObjectNc(st, "firstChar", "")); }, "a"},
+        {"callObjectNg", [&](Brewgate&, Brewgate& o, int& st) { return nativeText(o.callObjectNg(st, "text", "")); }, ""},
+        {"callObjectS", [&](Brewgate&, Brewgate& o, int& st) { return std::to_string(o.callObjectS(st, "negated", "")); }, "-6"},
+    };
+    for (const CallCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        int status = -1;
+        StdoutCapture capture;
+        std::string result = c.call(*bridge, six, status);
+        finish(capture);
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(result, c.expected);
+        EXPECT_FALSE(env()->ExceptionCheck());
+    }
+}
+
+TEST_F(CallFamilies, StatusesAndResultsOfFailedCalls) {
+    const char* const cls = bridgeTarget;
+    int status = -1;
+    StdoutCapture capture;
+    // The lookup matches the whole descriptor: "J" finds only Object results.
+    EXPECT_EQ(bridge->callStaticJ(status, cls, "abc", ""), nullptr);
+    EXPECT_EQ(status, 2);
+    env()->ExceptionClear();
+    EXPECT_EQ(bridge->callObjectI(status, "value", ""), 0);
+    EXPECT_EQ(status, 10);
+    EXPECT_EQ(bridge->callStaticNc(status, cls, "letterA", ""), 'a');
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(bridge->callStaticNc(status, cls, "nulChar", ""), 0);
+    EXPECT_EQ(status, 100);
+    EXPECT_EQ(bridge->callStaticG(status, cls, "nullText", ""), nullptr);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(bridge->callStaticNg(status, cls, "nullText", ""), nullptr);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(nativeText(bridge->callStaticNg(status, cls, "abc", "")), "abc");
+    // A signature error still looks the class up, then abandons the call.
+    EXPECT_EQ(bridge->callStaticI(status, cls, "sum", "IX", 1, 2), 0);
+    EXPECT_EQ(status, 5);
+    EXPECT_EQ(bridge->callStaticI(status, "de/ormelo/brewgate/test/Missing", "sum", "IX", 1, 2), 0);
+    EXPECT_EQ(status, 1);
+    std::string output = finish(capture);
+    EXPECT_EQ(messagesOf(output, "Brewgate::findMethod"),
+              Lines{"Pointer to Object is NULL! Can't open Method <value> with Signature <()I>"});
+    EXPECT_EQ(messagesOf(output, "Brewgate::findClass"),
+              Lines{"Brewgate::findClass:\tCan't find Java-Class de/ormelo/brewgate/test/Missing"});
+    EXPECT_EQ(messagesOf(output, "Brewgate::callStaticI").size(), 0u);
+    EXPECT_EQ(takeException(), "java.lang.IllegalArgumentException: thrown from C code");
+}
+
+TEST_F(CallFamilies, JavaExceptionsStayPendingWithTheStatusUnchanged) {
+    StdoutCapture setup;
+    Brewgate one(bridgeTarget, "I", 1);
+    finish(setup);
+    struct ThrowingCase {
+        const char* what;
+        std::function<bool(int&)> callGivesZero;
+        const char* exception;
+    };
+    const ThrowingCase cases[] = {
+        {"callStaticI", [&](int& st) { return bridge->callStaticI(st, bridgeTarget, "fail", "I", 3) == 0; },
+         "java.lang.IllegalStateException: failed with 3"},
+        {"callStaticI array form", [&](int& st) { return bridge->callStaticI(st, bridgeTarget, "fail", "Ni", 4) == 0; },
+         "java.lang.IllegalStateException: failed with 4"},
+        {"callObjectI", [&](int& st) { return one.callObjectI(st, "failHere", "") == 0; },
+         "java.lang.IllegalStateException: instance failed"},
+        // A failed conversion: the call is not made, the exception stays.
+        {"callStaticG with a bad array", [&](int& st) {
+             const int none[] = {0};
+             return bridge->callStaticG(st, bridgeTarget, "arrays", "NacNasNaiNalNafNad", -1, none, 0, none, 0, none,
+                                        0, none, 0, none, 0, none) == nullptr; },
+         "java.lang.NegativeArraySizeException: -1"},
+    };
+    for (const ThrowingCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        int status = -1;
+        StdoutCapture capture;
+        EXPECT_TRUE(c.callGivesZero(status));
+        finish(capture);
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(takeException(), c.exception);
+    }
+}
+
+TEST_F(CallFamilies, ConstructorWithArguments) {
+    StdoutCapture capture;
+    Brewgate fromInt(bridgeTarget, "I", 42);
+    Brewgate fromText(bridgeTarget, "Ng", "hello");
+    int status = -1;
+    EXPECT_EQ(fromInt.callObjectI(status, "value", ""), 42);
+    EXPECT_EQ(nativeText(fromText.callObjectNg(status, "text", "")), "hello");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(env()->GetObjectRefType(fromText.getPtrToJObj()), JNIGlobalRefType);
+    // BridgeTarget has no constructor taking a double.
+    Brewgate unmatched(bridgeTarget, "D", 1.0);
+    EXPECT_EQ(takeException(), "java.lang.NoSuchMethodError: Lde/ormelo/brewgate/test/BridgeTarget;.<init>(D)V");
+    Brewgate missing("de/ormelo/brewgate/test/Missing", "I", 1);
+    EXPECT_EQ(takeException(), "java.lang.IllegalArgumentException: thrown from C code");
+    Brewgate refused(bridgeTarget, "L", jlong{9});
+    EXPECT_EQ(takeException(), "java.lang.IllegalStateException: refused 9");
+    std::string output = finish(capture);
+    EXPECT_EQ(unmatched.getPtrToJObj(), nullptr);
+    EXPECT_EQ(missing.getPtrToJObj(), nullptr);
+    EXPECT_EQ(refused.getPtrToJObj(), nullptr);
+    // Only a constructor the VM was asked to run reports a missing instance.
+    EXPECT_EQ(messagesOf(output, "Brewgate::Brewgate"),
+              (Lines{"Can't find Method <<init>> with Signature <(D)V>",
+                     "Can't find Java-Class de/ormelo/brewgate/test/BridgeTarget"}));
+}
+
+TEST_F(CallFamilies, NativeThreadsCallAtTheSameTime) {
+    const int callsPerThread = 500;
+    std::vector<int> wrong(4, 0);
+    std::vector<int> stillAttached(4, 0);
+    std::vector<std::thread> threads;
+    StdoutCapture capture;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&, t] {
+            {
+                Brewgate own;
+                for (int k = 0; k < callsPerThread; ++k) {
+                    int status = -1;
+                    if (own.callStaticI(status, bridgeTarget, "sum", "II", t, k) != t + k || status != 0)
+                        ++wrong[t];
+                    if (own.callStaticI(status, bridgeTarget, "sum", "NiNl", t, long{k}) != t + k || status != 0)
+                        ++wrong[t];
+                    std::string joined = nativeText(own.callStaticNg(status, bridgeTarget, "concat", "NgNg", "t", "k"));
+                    if (joined != "tk" || status != 0)
+                        ++wrong[t];
+                }
+            }
+            JNIEnv* env = nullptr;
+            stillAttached[t] = JVMHandler::jvm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_4) == JNI_OK;
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    finish(capture);
+    EXPECT_EQ(wrong, std::vector<int>(4, 0));
+    EXPECT_EQ(stillAttached, std::vector<int>(4, 0));
+}
+
+// On a native thread nothing frees local references until it detaches, so
+// a bridge that left its temporaries behind would pile them up; the VM's
+// JNI checking reports that as "exceeds capacity".
+TEST_F(CallFamilies, ALongLoopOnAnAttachedThreadKeepsNoLocalReferences) {
+    std::string output;
+    std::thread worker([&] {
+        Brewgate own;
+        StdoutCapture capture;
+        int status = -1;
+        for (int k = 0; k < 2000; ++k) {
+            own.callStaticI(status, bridgeTarget, "sum", "II", k, 1);
+            own.callStaticI(status, bridgeTarget, "sum", "NiNi", k, 1);
+            own.callStaticC(status, bridgeTarget, "upper", "Nc", 'q');
+            own.callStaticNc(status, bridgeTarget, "letterA", "");
+            delete[] own.callStaticNg(status, bridgeTarget, "concat", "NgNg", "a", "b");
+            jstring text = own.callStaticG(status, bridgeTarget, "arrays", "NacNasNaiNalNafNad", 0, "", 0, nullptr, 0,
+                                           nullptr, 0, nullptr, 0, nullptr, 0, nullptr);
+            own.jvmHandler->env->DeleteLocalRef(text);
+        }
+        output = capture.text();
+    });
+    worker.join();
+    java_side::expectNoJniWarnings(output);
+    EXPECT_TRUE(contains(output, "VENK::Rueckgabe als signature: (II)I Anzahl Parameter: 2"));
+}
+
+}  // namespace
