@@ -34,6 +34,12 @@ namespace {
 
 void showPage() { showArray(theArray); }
 
+// The largest table the page lets an index grow: 512 MiB of slots. Linux
+// hands out far larger blocks than it can back (new does not fail), and
+// the growth's NULL-filling of them then exhausts the machine; a table of
+// 2^31 slots took minutes or ended in the OOM killer.
+const unsigned maxSlots = 1u << 26;
+
 // An index the table cannot grow to must not end the console: one line
 // instead of the report, then the (unchanged) Array.
 void reportNoGrowth(const char* label, unsigned index) {
@@ -89,6 +95,8 @@ void retrieve() {
     if (!readIndex(index))
         return;
     try {
+        if (index >= maxSlots)
+            throw std::bad_alloc();
         int* element = (*theArray)[index];
         reportElement("operator [] (...) returned ", element);
     } catch (const std::bad_alloc&) {

@@ -77,6 +77,12 @@ TEST_F(ArrayPage, IndexBeyondReachAndBadInputKeepTheConsoleGoing) {
         framed(enterPage(), "", 0),
         item("3\n4\n", store, "storing completed", "4", 1),
         item("6\n4294967295\n", retrieve, failed, "4", 1),
+        // Tables beyond 512 MiB are refused before Linux would hand them out
+        // unbacked (found by the soak test: 2147483648 ran out of time).
+        item("6\n2147483648\n", retrieve,
+             "operator [] (...) failed: the Array cannot grow to index 2147483648", "4", 1),
+        item("6\n67108864\n", retrieve,
+             "operator [] (...) failed: the Array cannot grow to index 67108864", "4", 1),
         item("4\n4294967295\n", removeAt, "remove (...) returned NULL", "4", 1),
         // Values before the bad one stay stored.
         {"3\n5 x 6\n", "\n\n" + store + "not a number: input ignored\n\nstoring completed\n\n" + print("4,5", 2) + menu},
