@@ -1,17 +1,23 @@
 #!/usr/bin/env bash
-# ./run.sh [boxbench|clockbench|spacebench]
-# Set-up, Release build, then the chosen console, interactively.
+# ./run.sh [bridge_demo|boxbench|clockbench|spacebench]
+# Set-up, Release build, then the chosen program. The default, the project's
+# main job, is the bridge demo: it starts a Java VM in-process, calls Java
+# through the bridge and writes out/bridge_demo.log. The consoles run
+# interactively.
 set -euo pipefail
 cd "$(dirname "$0")"
 
-program=${1:-boxbench}
+program=${1:-bridge_demo}
 case "$program" in
-  boxbench) ;;
-  clockbench|spacebench)
-    if [ ! -d "$program" ]; then echo "run.sh: $program is not part of this build yet" >&2; exit 2; fi ;;
-  *) echo "usage: ./run.sh [boxbench|clockbench|spacebench]" >&2; exit 2 ;;
+  bridge_demo|boxbench|clockbench|spacebench) ;;
+  *) echo "usage: ./run.sh [bridge_demo|boxbench|clockbench|spacebench]" >&2; exit 2 ;;
 esac
 
 scripts/setup.sh
 scripts/build.sh build Release >&2
+if [ "$program" = bridge_demo ]; then
+  mkdir -p out
+  cd out
+  exec ../build/examples/bridge_demo/bridge_demo
+fi
 exec "build/$program/$program"

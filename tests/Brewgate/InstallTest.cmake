@@ -21,6 +21,7 @@ run_step("install" "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${prefi
 foreach(file
     include/brewgate/JVMHandler.h include/brewgate/Brewlog.h include/brewgate/BrewgateExport.h
     lib/libBrewgate.so lib/libBrewlog.so share/brewgate/brewgate.jar bin/boxbench bin/spacebench
+    bin/bridge_demo share/brewgate/bridge_demo.jar include/brewgate/Brewgate.h
     bin/clockbench include/chronkit/SimTime.h
     lib/cmake/Brewgate/BrewgateConfig.cmake lib/cmake/Brewgate/BrewgateConfigVersion.cmake
     lib/cmake/Brewgate/BrewgateTargets.cmake)
@@ -55,5 +56,22 @@ file(READ "${run_dir}/log_only.log" log)
 if(NOT result EQUAL 0 OR NOT log MATCHES "\n\\[printLn\t:<nur das Log>\\]\n")
   message(FATAL_ERROR "log_only ended with ${result}; its log:\n${log}")
 endif()
+# The installed demo finds its jars beside it; the demo's sources build
+# against the installed package like any host.
+execute_process(COMMAND "${prefix}/bin/bridge_demo"
+  WORKING_DIRECTORY "${run_dir}" RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT result EQUAL 0 OR NOT output MATCHES "==> The log [^\n]*bridge_demo.log holds 2 lines that Java wrote.")
+  message(FATAL_ERROR "the installed bridge_demo ended with ${result}:\n${output}")
+endif()
+run_step("configuring the demo"
+  "${CMAKE_COMMAND}" -S "${EXAMPLE_DIR}/../bridge_demo" -B "${WORK_DIR}/demo" -G "${GENERATOR}"
+  -DCMAKE_BUILD_TYPE=Release "-DCMAKE_PREFIX_PATH=${prefix}")
+run_step("building the demo" "${CMAKE_COMMAND}" --build "${WORK_DIR}/demo")
+execute_process(COMMAND "${WORK_DIR}/demo/bridge_demo" WORKING_DIRECTORY "${run_dir}"
+  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "the bridge_demo built outside ended with ${result}:\n${output}")
+endif()
+
 message(STATUS "installed tree used from outside: fine")
 file(REMOVE_RECURSE "${WORK_DIR}")

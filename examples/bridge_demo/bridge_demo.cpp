@@ -1,0 +1,123 @@
+// bridge_demo: the Java call bridge in one short program.
+//
+// It starts a Java VM in this process, sends Java's System.out into a log
+// file, calls static methods of the JDK and instance methods of a class of
+// its own with both argument forms (Java-typed letters are passed on as
+// they are; native letters such as Ng are converted by the bridge first),
+// registers a native function that its Java class then calls back, and
+// shuts down. The trace lines on standard output are the bridge's own
+// diagnostics; the demo's lines start with "==>".
+
+#include "Brewgate.h"
+#include "Brewlog.h"
+#include "JVMHandler.h"
+
+#include <climits>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const logName = "bridge_demo.log";
+const char* const greeterClass = "de/ormelo/brewgate/demo/Greeter";
+
+// The jars: beside an installed program in ../share/brewgate, otherwise
+// where the build put them.
+std::string jarPath(const char* fileName, const char* builtPath) {
+    char self[PATH_MAX] = {};
+    if (readlink("/proc/self/exe", self, sizeof self - 1) > 0) {
+        fs::path installed = fs::path(self).parent_path().parent_path() / "share" / "brewgate" / fileName;
+        if (fs::exists(installed))
+            return installed.string();
+    }
+    return builtPath;
+}
+
+int failures = 0;
+
+// One line per call: what was called, its result, and the status if it failed.
+template <typename Result>
+void show(const std::string& call, const Result& result, int status) {
+    std::cout << "==> " << call << " = " << result;
+    if (status != 0) {
+        std::cout << "   (status " << status << ")";
+        ++failures;
+    }
+    std::cout << std::endl;
+}
+
+// The native function that Java's Greeter.hostSquare calls: JNI's form for a
+// static native method.
+jint JNICALL hostSquare(JNIEnv*, jclass, jint value) { return value * value; }
+
+int linesJavaWrote(const std::string& logFile) {
+    std::ifstream log(logFile);
+    int count = 0;
+    for (std::string line; std::getline(log, line);)
+        if (line.rfind("[printLn", 0) == 0)
+            ++count;
+    return count;
+}
+
+}  // namespace
+
+int main() {
+    // 1. Configure before the first bridge object: class path, a log opened
+    //    by the host under its own name, the VM's diagnostics (print hook)
+    //    and System.out both into it.
+    JVMHandler::setClasspath(jarPath("brewgate.jar", BREWGATE_JAR).c_str());
+    JVMHandler::addToClasspath(jarPath("bridge_demo.jar", DEMO_JAR).c_str());
+    int status = 0;
+    Brewlog::openTmpFile(status, logName);
+    JVMHandler::setVfprintHook();
+    JVMHandler::setJavaStream('O', 'C');
+
+    // 2. The first object starts the VM and must be destroyed last.
+    Brewgate* statics = new Brewgate();
+
+    // 3. Static calls. "II": two Java ints, passed on unchanged (list form).
+    show("Math.max(3, 7)", statics->callStaticI(status, "java/lang/Math", "max", "II", 3, 7), status);
+    // "Ng": a native string, converted to a Java String first (array form).
+    show("Integer.parseInt(\"1234\")", statics->callStaticI(status, "java/lang/Integer", "parseInt", "Ng", "1234"), status);
+    // G: a String result, handed back as a Java reference.
+    jstring text = statics->callStaticG(status, "java/lang/String", "valueOf", "D", 2.5);
+    std::unique_ptr<char[]> native(statics->getNativeString(status, text));
+    show("String.valueOf(2.5)", native ? native.get() : "(null)", status);
+    // Ng: a String result as a native copy the caller releases.
+    std::unique_ptr<char[]> yes(statics->callStaticNg(status, "java/lang/String", "valueOf", "Z", JNI_TRUE));
+    show("String.valueOf(true)", yes ? yes.get() : "(null)", status);
+    // L: Java's long; a native long array ("Nal") becomes a Java int[].
+    show("Math.abs(-5000000000L)", statics->callStaticL(status, "java/lang/Math", "abs", "L", jlong{-5000000000}), status);
+    const long values[] = {3, 1, 2};
+    std::unique_ptr<char[]> array(statics->callStaticNg(status, "java/util/Arrays", "toString", "Nal", 3, values));
+    show("Arrays.toString(new int[] {3, 1, 2})", array ? array.get() : "(null)", status);
+
+    // 4. Native registration: Greeter declares hostSquare native; bind it.
+    status = statics->registerFunction(greeterClass, "hostSquare", "I", "I", reinterpret_cast<void*>(&hostSquare));
+    show("registerFunction(Greeter.hostSquare)", "done", status);
+
+    {
+        // 5. An instance of our own class, built by its constructor (String).
+        Brewgate greeter(greeterClass, "Ng", "Brewgate");
+        std::unique_ptr<char[]> greeting(greeter.callObjectNg(status, "greet", "Ng", "the demo"));
+        show("greeter.greet(\"the demo\")", greeting ? greeting.get() : "(null)", status);
+        show("greeter.greetings()", greeter.callObjectI(status, "greetings", ""), status);
+        // Java calls the host's function back.
+        show("greeter.squareThroughHost(12)", greeter.callObjectI(status, "squareThroughHost", "I", 12), status);
+    }
+
+    // 6. Shut down: destroys the VM, which flushes Java's streams, and
+    //    closes the log.
+    delete statics;
+    const std::string logFile = fs::absolute(logName).string();
+    std::cout << "==> The log " << logFile << " holds " << linesJavaWrote(logFile) << " lines that Java wrote."
+              << std::endl;
+    return failures == 0 ? 0 : 1;
+}
