@@ -62,9 +62,13 @@ std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
 
 std::int64_t floorMod(std::int64_t a, std::int64_t b) { return a - floorDiv(a, b) * b; }
 
-// The values whose whole days fit an int (and the count its 64 bits).
+// The values whose whole days fit an int (and the count its 64 bits). The
+// start of the first value's day must fit 64 bits too, since the parts are
+// counted from it: with days of 2^62 fractions INT64_MIN lies inside a day
+// that starts below it.
 Wide smallestCount() {
-    return std::max<Wide>(Wide{INT_MIN} * fracsPerDay(), INT64_MIN);
+    const std::int64_t day = fracsPerDay();
+    return std::max<Wide>(Wide{INT_MIN} * day, Wide{-(INT64_MAX / day)} * day);
 }
 Wide largestCount() {
     return std::min<Wide>((Wide{INT_MAX} + 1) * fracsPerDay() - 1, INT64_MAX);
@@ -387,20 +391,27 @@ int positiveSetting(const char* key, int fallback) {
     return fallback;
 }
 
+// The epoch's year is kept where the year of every value (Days() spans an
+// int either side of it) fits an int, and so does strftime's count of
+// years since 1900.
+const long long yearsOfAllDays = (static_cast<long long>(INT_MAX) + 1) * 400 / 146097 + 1;
+const long long epochYearLimit = INT_MAX - yearsOfAllDays - 1900;
+
 bool parseEpoch(const char* text, Epoch& epoch) {
-    Epoch parsed{0, 0, 0, 0, 0, 0};
+    // Read wide: %d would wrap a number beyond an int into a valid-looking
+    // one ("4294967297" into 1).
+    long long year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     int used = 0;
-    const int fields = std::sscanf(text, "%d-%d-%d%n %d:%d:%d%n", &parsed.year, &parsed.month,
-                                   &parsed.day, &used, &parsed.hour, &parsed.minute,
-                                   &parsed.second, &used);
+    const int fields = std::sscanf(text, "%lld-%lld-%lld%n %lld:%lld:%lld%n", &year, &month, &day,
+                                   &used, &hour, &minute, &second, &used);
     if ((fields != 3 && fields != 6) || text[used] != '\0')
         return false;
-    if (parsed.month < 1 || parsed.month > 12 || parsed.day < 1 ||
-        parsed.day > daysInMonth(parsed.year, parsed.month) || parsed.hour < 0 ||
-        parsed.hour > 23 || parsed.minute < 0 || parsed.minute > 59 || parsed.second < 0 ||
-        parsed.second > 59)
+    if (year < -epochYearLimit || year > epochYearLimit || month < 1 || month > 12 || day < 1 ||
+        day > daysInMonth(year, static_cast<int>(month)) || hour < 0 || hour > 23 || minute < 0 ||
+        minute > 59 || second < 0 || second > 59)
         return false;
-    epoch = parsed;
+    epoch = Epoch{static_cast<int>(year), static_cast<int>(month), static_cast<int>(day),
+                  static_cast<int>(hour), static_cast<int>(minute), static_cast<int>(second)};
     return true;
 }
 

@@ -23,8 +23,12 @@ std::string trimmed(const std::string& text) {
 }
 
 // Parses one line into the current section; false when it is malformed.
+// A NUL byte makes a line malformed: the getters hand out C strings, which
+// would end at it, showing a value that is neither whole nor trimmed.
 bool parseLine(const std::string& raw, std::string& section,
                std::map<std::string, Section>& into) {
+    if (raw.find('\0') != std::string::npos)
+        return false;
     std::string line = trimmed(raw);
     if (line.empty() || line[0] == ';' || line[0] == '#')
         return true;

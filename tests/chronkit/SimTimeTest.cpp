@@ -413,13 +413,45 @@ TEST_F(SimTimeSettings, BadSettingsWarnOnceEachAndKeepTheDefaults) {
 
 TEST_F(SimTimeSettings, MalformedEpochs) {
     for (const char* epoch : {"2000-13-01", "2000-01-01 24:00:00", "2000-01-01 12:00",
-                              "2000-01-01 12:00:00 UTC", "yesterday", "2000-00-10"}) {
+                              "2000-01-01 12:00:00 UTC", "yesterday", "2000-00-10",
+                              // numbers beyond an int, which used to wrap into a date
+                              "4294967297-01-01", "2000-4294967297-01", "2000-01-01 4294967296:00:00",
+                              // years beyond the kept range
+                              "-2147483648-02-29 23:59:59", "2147483647-01-01"}) {
         EXPECT_EQ(linesIn(setUpWith(std::string("[SimTime]\nEpoch = ") + epoch + "\n")), 1)
             << epoch;
         EXPECT_EQ(SimTime::convertSysDate(1, 1, 2000, 0, 0, 0), SimTime()) << epoch;
     }
     EXPECT_EQ(setUpWith("[SimTime]\nEpoch = 1999-12-31\n"), "");  // a date alone is midnight
     EXPECT_EQ(SimTime::convertSysDate(1, 1, 2000, 0, 0, 0), SimTime(1, 0, 0, 0, 0, 0));
+}
+
+// With the largest units a day holds nearly 2^62 fractions, and INT64_MIN
+// lies inside a day that starts below it: the smallest value is the start
+// of the first day that fits, so its parts still add up (found by the
+// settings fuzz target, as a signed overflow in the parts).
+TEST_F(SimTimeSettings, LargestUnitsKeepThePartsOfTheSmallestValue) {
+    EXPECT_EQ(setUpWith("[SimTime]\nFracsPerSecond = 2147483647\nSecondsPerDay = 2147483647\n"), "");
+    const SimTime smallest(-1e30);
+    EXPECT_EQ(smallest.Days(), -2);
+    EXPECT_EQ(SimTime(smallest.Days(), smallest.Shifts(), smallest.Hours(), smallest.Minutes(),
+                      smallest.Seconds(), smallest.Fracs()),
+              smallest);
+    EXPECT_EQ(smallest - SimTime(0, 1), smallest);  // held at the end of the range
+}
+
+// A far epoch is kept while the year of every value, and strftime's count of
+// years since 1900, fits an int (the settings fuzz target found an epoch in
+// the year -2147483648 overflowing that count).
+TEST_F(SimTimeSettings, FarEpochsKeepEveryYearWithinAnInt) {
+    EXPECT_EQ(setUpWith("[SimTime]\nEpoch = -2000000000-03-01\n"), "");
+    EXPECT_EQ(SimTime().Year(), -2000000000);
+    for (const SimTime& time : {-largest, largest}) {
+        char buffer[40];
+        time.strftime(buffer, sizeof buffer, "%Y");
+        EXPECT_EQ(std::string(buffer), std::to_string(time.Year()));
+    }
+    EXPECT_LT((-largest).Year(), -2005000000);
 }
 
 }  // namespace

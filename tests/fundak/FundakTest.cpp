@@ -77,14 +77,18 @@ TEST_F(SettingsFile, MalformedLinesAreNamedAndSkipped) {
           "no equals sign\n"
           "start = 5\n"
           "[unclosed\n"
-          "= value without key\n");
+          "= value without key\n" +
+          // A NUL would cut the value short (found by the settings fuzz target).
+          std::string("name = a \0 b\n", 13));
     testing::internal::CaptureStderr();
     ASSERT_EQ(fundakSetup(path.c_str()), 1);
     std::string warnings = testing::internal::GetCapturedStderr();
     EXPECT_EQ(warnings, "fundak: " + path + ":2: malformed line skipped\n" +
                             "fundak: " + path + ":4: malformed line skipped\n" +
-                            "fundak: " + path + ":5: malformed line skipped\n");
+                            "fundak: " + path + ":5: malformed line skipped\n" +
+                            "fundak: " + path + ":6: malformed line skipped\n");
     EXPECT_EQ(fundakInt("Clock", "start", 0), 5);
+    EXPECT_STREQ(fundakString("Clock", "name", "-"), "-");
 }
 
 }  // namespace
