@@ -8,15 +8,52 @@
 // as a separate literal piece, e.g. "f" "\xFC" "r", so the hex escape cannot
 // swallow a following letter that happens to be a hex digit.
 
+#include <charconv>
 #include <iostream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <type_traits>
 
 namespace brewgate {
 
+// Pieces are gathered into one buffer and written with a single write and
+// flush: the bridge writes several lines on every call, and one stream
+// insertion per piece (with integers through the locale) costs more than
+// the JNI work around it.
+inline void appendPiece(std::string& line, const char* text) {
+    if (text != nullptr)
+        line += text;
+}
+inline void appendPiece(std::string& line, std::string_view text) { line += text; }
+inline void appendPiece(std::string& line, const std::string& text) { line += text; }
+inline void appendPiece(std::string& line, char c) { line += c; }
+
+template <typename Piece>
+void appendPiece(std::string& line, const Piece& piece) {
+    if constexpr (std::is_integral_v<Piece>) {
+        char digits[24];
+        line.append(digits, std::to_chars(digits, digits + sizeof digits, piece).ptr);
+    } else {
+        std::ostringstream text;
+        text << piece;
+        line += text.str();
+    }
+}
+
 template <typename... Pieces>
 void traceLine(const char* file, const char* function, int line, const Pieces&... pieces) {
-    std::cout << file << "::" << function << "::" << line;
-    (std::cout << ... << pieces);
-    std::cout << '\n' << std::flush;
+    thread_local std::string text;
+    text.clear();
+    appendPiece(text, file);
+    text += "::";
+    appendPiece(text, function);
+    text += "::";
+    appendPiece(text, line);
+    (appendPiece(text, pieces), ...);
+    text += '\n';
+    std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
+    std::cout.flush();
 }
 
 }  // namespace brewgate
