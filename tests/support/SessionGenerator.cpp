@@ -2,6 +2,7 @@
 
 #include "Session.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -107,9 +108,10 @@ private:
             }
         }
         if (!refused || random.percent(30)) {
-            for (int i = 0; i < item.pauses; ++i)
+            for (int i = 0; i < item.pauses + listingPauses; ++i)
                 pauseLine();
         }
+        listingPauses = 0;
     }
 
     void pauseLine() { line(random.percent(90) ? "" : hostileToken()); }
@@ -166,8 +168,12 @@ private:
             if (random.percent(8))
                 return random.percent(50) ? "2147483647" : "-2147483648";
             return std::to_string(static_cast<int>(random.below(140)) - 20);
-        case AnswerKind::count:
-            return std::to_string(random.below(46));
+        case AnswerKind::count: {
+            // A listing of n lines pauses before lines 1, 21, 41, ...
+            const std::uint64_t lines = random.below(46);
+            listingPauses = static_cast<int>((lines + 19) / 20);
+            return std::to_string(lines);
+        }
         case AnswerKind::index:
             return std::to_string(static_cast<int>(random.below(10)) - 3);
         case AnswerKind::real:
@@ -307,6 +313,7 @@ private:
     SeededRandom random;
     std::string text;
     std::vector<std::size_t> cuts{0};
+    int listingPauses = 0;  // the pauses a count answered in this item asks for
 };
 
 }  // namespace
@@ -344,6 +351,11 @@ std::string soak(const std::string& program, const ConsoleMenus& console, std::u
                  int count, const OutputCheck& check, int timeoutSeconds) {
     if (const char* base = std::getenv("SOAK_SEED_BASE"))
         first += std::strtoull(base, nullptr, 10);
+#ifdef SIGPIPE
+    // A console that quits in mid-session leaves the rest of its input
+    // unread: writing it must fail with EPIPE, not kill the test.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
     for (std::uint64_t seed = first; seed < first + static_cast<std::uint64_t>(count); ++seed) {
         const std::string input = generateSession(console, seed);
         const SessionResult result = runSession(program, input, timeoutSeconds);

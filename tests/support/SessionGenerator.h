@@ -23,7 +23,7 @@ namespace testing_support {
 // What a prompt reads, and so what a good answer looks like.
 enum class AnswerKind {
     integer,      // an int
-    count,        // an unsigned count of listing lines (small when good)
+    count,        // an unsigned count of listing lines that pauses every 20 (small when good)
     real,         // a double
     index,        // a slot index (good ones lie a little around the slots)
     integers,     // one or more ints on one line
