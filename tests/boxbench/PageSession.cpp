@@ -162,8 +162,12 @@ void PageSession::expectSession(const std::vector<Step>& steps) const {
 }
 
 void PageSession::expectTerminalSession(const std::vector<Step>& steps) const {
-    ASSERT_FALSE(mainMenuFor(kindName).number.empty()) << mainMenuFor(kindName).drawing;
-    expectOutput(runTerminalSession(BOXBENCH, typed(steps)), expectedOutput(steps));
+    if constexpr (!testing_support::terminalSessionsAvailable) {
+        GTEST_SKIP() << "no terminal sessions on this platform";
+    } else {
+        ASSERT_FALSE(mainMenuFor(kindName).number.empty()) << mainMenuFor(kindName).drawing;
+        expectOutput(runTerminalSession(BOXBENCH, typed(steps)), expectedOutput(steps));
+    }
 }
 
 testing_support::SessionResult PageSession::expectEndOfInput(const std::string& input,

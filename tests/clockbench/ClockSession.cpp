@@ -1,10 +1,10 @@
 #include "ClockSession.h"
 
+#include "TestEnvironment.h"
+
 #include <cstdio>
-#include <cstdlib>
-#include <ctime>
+#include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace clockbench_sessions {
 
@@ -109,23 +109,19 @@ void convertMinutes(Script& script, const std::string& minutes, int index,
 }
 
 void ClockSession::SetUp() {
-    char directory[] = "/tmp/clockbench-session-XXXXXX";
-    ASSERT_NE(mkdtemp(directory), nullptr);
-    scratch = directory;
-    char* current = getcwd(nullptr, 0);
-    home = current;
-    std::free(current);
+    scratch = testing_support::makeScratchDirectory("clockbench-session");
+    home = std::filesystem::current_path().string();
     // Each TEST runs in a process of its own, so the working directory and
     // the zone set here are the session's alone; the console inherits both.
-    ASSERT_EQ(chdir(scratch.c_str()), 0);
-    setenv("TZ", "UTC", 1);
-    tzset();
+    std::filesystem::current_path(scratch);
+    testing_support::useTimeZone("UTC");
 }
 
 void ClockSession::TearDown() {
     std::remove((scratch + "/SimTime.ini").c_str());
-    if (chdir(home.c_str()) == 0)
-        rmdir(scratch.c_str());
+    std::error_code ignored;
+    std::filesystem::current_path(home, ignored);
+    std::filesystem::remove(scratch, ignored);
 }
 
 void ClockSession::writeSettings(const std::string& text) const {

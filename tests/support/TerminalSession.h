@@ -11,6 +11,16 @@
 
 namespace testing_support {
 
+// Pseudo-terminals are a POSIX facility, and a Windows console is no byte
+// stream to compare: the Windows build has no terminal runner, and tests at
+// a terminal skip there (runTerminalSession is then declared, not defined,
+// so it may be named only where this is true, as in an if constexpr).
+#ifdef _WIN32
+inline constexpr bool terminalSessionsAvailable = false;
+#else
+inline constexpr bool terminalSessionsAvailable = true;
+#endif
+
 // Runs program with input typed ahead at a pseudo-terminal in its usual line
 // mode: the program reads one line per read, as from a keyboard, and a
 // carriage return in input arrives as a line end. After input the terminal's
