@@ -1,12 +1,12 @@
 #include "Tester.h"
 
 #include "ConsoleInput.h"
+#include "Terminal.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <iostream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -107,9 +107,9 @@ int inputPending() {
 }
 
 void newScreen() {
-    static const bool terminal = isatty(STDOUT_FILENO) != 0;
+    static const bool terminal = probekit::outputIsTerminal();
     if (terminal)
-        std::cout << "\033[H\033[2J" << std::flush;
+        probekit::clearTerminal();
 }
 
 void waitForUser() {
