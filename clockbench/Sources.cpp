@@ -4,6 +4,9 @@
 #include "Console.h"
 #include "Menus.h"
 
+#include <algorithm>
+#include <climits>
+
 using namespace clockbench;
 
 namespace {
@@ -37,8 +40,11 @@ void fromTime_t() {
     int n;
     if (!readValues("Enter 1 int > 0 as time_t: ", n))
         return;
-    // Widened first: the absolute value of the smallest int is no int.
-    const long seconds = n < 0 ? -static_cast<long>(n) : n;
+    // Widened first: the absolute value of the smallest int is no int. Nor
+    // is it a long where a long has 32 bits (Windows): there it holds at
+    // LONG_MAX.
+    const long long magnitude = n < 0 ? -static_cast<long long>(n) : n;
+    const long seconds = static_cast<long>(std::min<long long>(magnitude, LONG_MAX));
     storeAndReport(SimTime::converttime_t(seconds), "\t'SimTime::converttime_t (", seconds,
                    ");' returned ");
 }

@@ -1,4 +1,5 @@
 #include "SimTime.h"
+#include "TestEnvironment.h"
 #include "fundak.h"
 
 #include <gtest/gtest.h>
@@ -23,10 +24,7 @@ protected:
         SimTime::cleanup();
         fundakCleanup();
     }
-    static void useZone(const char* zone) {
-        setenv("TZ", zone, 1);
-        tzset();
-    }
+    static void useZone(const char* zone) { testing_support::useTimeZone(zone); }
 };
 
 const SimTime largest(1e30);
@@ -312,6 +310,14 @@ TEST_F(SimTimeTest, StrftimeFormatsTheDateAndCutsToFit) {
         {leap, "%Y-%m-%d %H:%M:%S", 40, "2000-02-29 12:05:06"},
         {leap, "%a %b %e %I %p, day %j", 40, "Tue Feb 29 12 PM, day 060"},
         {SimTime(1828, 0, 0, 0, 0, 0), "%A %V %G", 40, "Sunday 53 2004"},
+        // Every C99 conversion, written alike on every platform (the Windows
+        // runtime knows none of C99's additions); unknown ones stay as typed.
+        {SimTime(1828, 0, 0, 0, 0, 0), "%G-W%V-%u %g %U %W", 40, "2004-W53-7 04 01 00"},
+        {leap, "%C %D %F %g %G %h", 40, "20 02/29/00 2000-02-29 00 2000 Feb"},
+        {leap, "%r|%R|%T|%u %U %w %W", 40, "12:05:06 PM|12:05|12:05:06|2 09 2 09"},
+        {leap, "%c", 40, "Tue Feb 29 12:05:06 2000"},
+        {leap, "%x %X %y%n%t%%", 40, "02/29/00 12:05:06 00\n\t%"},
+        {leap, "%q %Ey %Od %z%Z|%", 40, "%q 00 29 |%"},
         {leap, "%Y-%m-%d", 5, "2000"},
         {leap, "%Y", 1, ""},
         {leap, "", 40, ""},

@@ -219,10 +219,14 @@ TEST_F(ClockbenchSession, ConversionsFromOtherSources) {
     after[1] = "-10957:0:0:01:40:000 = -946684700";
     script.item("4", {"-100", "1"}, {"Enter 1 int > 0 as time_t: ", store},
                 "\t'SimTime::converttime_t (100);' returned -10957:0:0:01:40:000", after);
-    // The absolute value of the smallest int is taken beyond an int.
-    after[2] = "13898:0:3:14:08:000 = 1200798848";
+    // The absolute value of the smallest int is taken beyond an int; where a
+    // long has 32 bits (Windows), it holds at LONG_MAX, a second less.
+    const bool wideLong = sizeof(long) > sizeof(int);
+    after[2] = wideLong ? "13898:0:3:14:08:000 = 1200798848" : "13898:0:3:14:07:000 = 1200798847";
     script.item("4", {"-2147483648", "2"}, {"Enter 1 int > 0 as time_t: ", store},
-                "\t'SimTime::converttime_t (2147483648);' returned 13898:0:3:14:08:000", after);
+                wideLong ? "\t'SimTime::converttime_t (2147483648);' returned 13898:0:3:14:08:000"
+                         : "\t'SimTime::converttime_t (2147483647);' returned 13898:0:3:14:07:000",
+                after);
     after[3] = "59:1:4:00:00:000 = 5140800";
     script.item("5", {"29 2 2000 12 0 0", "3"},
                 {"Enter 6 ints as Monthday, Month, Year, Hour, Minute, Second: ", store},
