@@ -26,9 +26,10 @@
 //
 //   These are also the defaults, in force before setup(), after cleanup() and
 //   for every key that is missing. A bad setting (a unit that is not a
-//   positive number, an epoch that is not a real date and time, a format
-//   without a field) writes one warning line on standard error and keeps the
-//   default. The epoch is a local date and time. The units should nest
+//   positive number, an epoch that is not a real date and time or whose
+//   year lies beyond +-2141602136, where some value's Year() would not fit
+//   an int, a format without a field) writes one warning line on standard
+//   error and keeps the default. The epoch is a local date and time. The units should nest
 //   (minute <= hour <= shift <= day); the parts are well defined either way.
 //   DaysPerWeek is reported only: the calendar's week is the ISO week.
 //
