@@ -35,6 +35,39 @@ void openLog(int& status, const char* fileName, const TimeStamp& stamp) {
 
 bool logIsOpen() { return Brewlog::init && Brewlog::javaMsgFile != nullptr; }
 
+// GetStringUTFChars gives modified UTF-8, which writes a character outside
+// the Basic Multilingual Plane as its two UTF-16 surrogates, three bytes each
+// (ED A0..AF xx, then ED B0..BF xx). Standard UTF-8 has one four-byte
+// sequence for the pair instead.
+bool isSurrogateHalf(const unsigned char* at, unsigned char firstOfSecond, unsigned char lastOfSecond) {
+    return at[0] == 0xED && at[1] >= firstOfSecond && at[1] <= lastOfSecond && (at[2] & 0xC0) == 0x80;
+}
+
+unsigned surrogateValue(const unsigned char* at) { return 0xD000u | ((at[1] & 0x3Fu) << 6) | (at[2] & 0x3Fu); }
+
+// Joins every surrogate pair of a modified UTF-8 text into its four-byte
+// sequence; everything else, unpaired halves included, stays as it is.
+std::string joinSurrogatePairs(const char* modifiedUtf8) {
+    std::string text;
+    const auto* at = reinterpret_cast<const unsigned char*>(modifiedUtf8);
+    while (*at != 0) {
+        // The checks read no further than the first zero byte: each needs the
+        // bytes before it to be non-zero.
+        if (isSurrogateHalf(at, 0xA0, 0xAF) && isSurrogateHalf(at + 3, 0xB0, 0xBF)) {
+            unsigned codePoint =
+                0x10000u + ((surrogateValue(at) - 0xD800u) << 10) + (surrogateValue(at + 3) - 0xDC00u);
+            text += static_cast<char>(0xF0u | (codePoint >> 18));
+            text += static_cast<char>(0x80u | ((codePoint >> 12) & 0x3Fu));
+            text += static_cast<char>(0x80u | ((codePoint >> 6) & 0x3Fu));
+            text += static_cast<char>(0x80u | (codePoint & 0x3Fu));
+            at += 6;
+        } else {
+            text += static_cast<char>(*at++);
+        }
+    }
+    return text;
+}
+
 }  // namespace
 
 Brewlog::Brewlog() = default;
@@ -119,7 +152,7 @@ extern "C" jint JNICALL Java_NativeOutputStream_cPrintLn(JNIEnv* env, jobject /*
     // Null only when the VM ran out of memory; its OutOfMemoryError is pending.
     if (chars == nullptr)
         return 0;
-    jint written = Brewlog::printLn(chars);
+    std::string line = joinSurrogatePairs(chars);
     env->ReleaseStringUTFChars(text, chars);
-    return written;
+    return Brewlog::printLn(line.c_str());
 }

@@ -66,7 +66,9 @@ public:
 
 // The native method cPrintLn of the Java class de.ormelo.brewgate.NativeOutputStream,
 // descriptor "(Ljava/lang/String;)I". self is not used, so the Java side may
-// declare the method static or not.
+// declare the method static or not. The line is written in standard UTF-8:
+// the surrogate pairs of JNI's modified UTF-8 become four-byte sequences.
+// The result is printLn's, the byte count of that UTF-8 text.
 extern "C" BREWGATE_API jint JNICALL Java_NativeOutputStream_cPrintLn(JNIEnv* env, jobject self,
                                                                      jstring text);
 

@@ -283,7 +283,10 @@ void JVMHandler::startJVM(int& status) {
     registerPrintLn(env, status);
     if (atInitSetJavaOutToC == YES)
         callJavaSetStream(env, status, 'O', 'C');
-    if (atInitSetJavaErrToC == YES)
+    // If setOutToC threw, its exception stays pending for the host, and with
+    // an exception pending no JNI call but a few exception and release
+    // functions is defined: System.err's redirection is left out.
+    if (atInitSetJavaErrToC == YES && env->ExceptionCheck() == JNI_FALSE)
         callJavaSetStream(env, status, 'E', 'C');
 }
 
@@ -449,8 +452,11 @@ void JVMHandler::callJavaSetStream(JNIEnv* env, int& status, char stream, char t
         env->DeleteLocalRef(switchClass);
         return;
     }
-    // An exception thrown by the switch method itself stays pending for the host.
     env->CallStaticVoidMethod(switchClass, switchMethod);
+    // An exception thrown by the switch method stays pending for the host, so
+    // it is asked for but not cleared. Asking is what JNI requires after a
+    // call into Java before any further call (-Xcheck:jni warns otherwise).
+    env->ExceptionCheck();
     TRACE_LINE(function, "..fertig.");
     env->DeleteLocalRef(switchClass);
 }

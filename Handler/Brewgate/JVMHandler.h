@@ -113,7 +113,9 @@ public:
     // either case. Status: 0 done; 1 a letter outside that table or the class
     // SetStdOutToNative missing; 2 its method missing; 3 no log object or
     // cPrintLn not registered. Does nothing beyond checking the letters when
-    // status is non-zero on entry.
+    // status is non-zero on entry. An exception thrown by the switch method
+    // stays pending (status 0); at start-up it ends the deferred
+    // redirections, since no JNI call may follow it.
     static void callJavaSetStream(JNIEnv* env, int& status, char stream, char target);
     // 1 when done (on a thread bound to the VM) or deferred (before the VM
     // runs), 0 otherwise.

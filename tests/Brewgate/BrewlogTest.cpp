@@ -260,6 +260,43 @@ TEST(LOG_SUITE, CPrintLnWritesTheStringAndGivesItBack) {
     }
 }
 
+// GetStringUTFChars yields modified UTF-8; the log holds standard UTF-8. A
+// surrogate pair (ED A0..AF xx ED B0..BF xx) becomes its four-byte sequence,
+// and the result counts the bytes written. Everything else stays as it is:
+// unpaired or reversed halves, a pair cut short, NUL as C0 80.
+TEST(LOG_SUITE, CPrintLnJoinsSurrogatePairs) {
+    ScratchDir dir;
+    FakeStringEnv fake;
+    jstring someString = reinterpret_cast<jstring>(&fake);
+    struct Case {
+        const char* modified;
+        const char* logged;
+    } cases[] = {
+        {"A\xED\xA0\xBD\xED\xB8\x80" "B", "A\xF0\x9F\x98\x80" "B"},                  // U+1F600
+        {"\xED\xA0\x80\xED\xB0\x80", "\xF0\x90\x80\x80"},                         // U+10000
+        {"\xED\xAF\xBF\xED\xBF\xBF", "\xF4\x8F\xBF\xBF"},                         // U+10FFFF
+        {"\xED\xA0\xBD\xED\xB8\x80\xED\xA0\xBD\xED\xB8\x81", "\xF0\x9F\x98\x80\xF0\x9F\x98\x81"},
+        {"x\xED\xA0\xBDy", "x\xED\xA0\xBDy"},                                        // high half alone
+        {"x\xED\xB8\x80\xED\xA0\xBD", "x\xED\xB8\x80\xED\xA0\xBD"},            // low before high
+        {"\xED\xA0\xBD\xED\xB8", "\xED\xA0\xBD\xED\xB8"},                        // cut short
+        {"\xED\x9F\xBF \xC3\xBC \xC0\x80", "\xED\x9F\xBF \xC3\xBC \xC0\x80"},  // U+D7FF, ü, NUL
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.modified);
+        int status = 0;
+        Brewlog::openTmpFile(status, "utf8.log");
+        FakeStringEnv::text = c.modified;
+        FakeStringEnv::acquired = FakeStringEnv::releasedMatching = 0;
+        EXPECT_EQ(Java_NativeOutputStream_cPrintLn(&fake.env, nullptr, someString),
+                  static_cast<jint>(std::strlen(c.logged)));
+        EXPECT_EQ(FakeStringEnv::releasedMatching, 1);
+        closeIfOpen();
+        std::vector<std::string> lines = linesOf(readFile(dir.path() / "utf8.log"));
+        ASSERT_EQ(lines.size(), 3u);
+        EXPECT_EQ(lines[1], std::string("[printLn\t:<") + c.logged + ">]");
+    }
+}
+
 TEST(LOG_SUITE, AbortWithOpenLogClosesItAndEndsTheProcess) {
     ScratchDir dir;
     std::string logName = (dir.path() / "abort.log").string();

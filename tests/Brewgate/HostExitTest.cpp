@@ -68,8 +68,9 @@ TEST(HostExit, SystemExitInJavaLeavesTheNoticeInTheLog) {
     std::vector<std::string> logs = dir.logFiles();
     ASSERT_EQ(logs.size(), 1u);
     std::vector<std::string> lines = linesOf(readFile(dir.path() / logs[0]));
-    ASSERT_GE(lines.size(), 3u);
-    EXPECT_EQ(lines[lines.size() - 2], "[printLn\t:<vor exit>]");
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[lines.size() - 3], "[printLn\t:<vor exit>]");
+    EXPECT_EQ(lines[lines.size() - 2], "[printLn\t:<ohne Zeilenende>]") << "flushed while Java ends";
     EXPECT_EQ(lines.back(), "[EXIT WARNUNG\t: Eine Java Methode beendet das Programm mit exit(3).]")
         << "the exit hook closes nothing: no end banner follows";
 }

@@ -17,13 +17,53 @@ namespace {
 using java_side::messagesOf;
 using java_side::StdoutCapture;
 
+// Every static member a test here may change, restored after each test, so
+// that the tests also pass one after the other in one process.
+class JVMHandlerConfiguration : public testing::Test {
+protected:
+    void TearDown() override {
+        JVMHandler::isStarted = isStarted_;
+        JVMHandler::isRunning = isRunning_;
+        JVMHandler::handlerCount = handlerCount_;
+        JVMHandler::JavaVersion = javaVersion_;
+        JVMHandler::javaClassPath = javaClassPath_;
+        JVMHandler::nativeLibraryPath = nativeLibraryPath_;
+        JVMHandler::verbose = verbose_;
+        JVMHandler::vfprtHook = vfprtHook_;
+        JVMHandler::exitHook = exitHook_;
+        JVMHandler::abortHook = abortHook_;
+        JVMHandler::printLnRegistered = printLnRegistered_;
+        JVMHandler::atInitSetJavaOutToC = atInitSetJavaOutToC_;
+        JVMHandler::atInitSetJavaErrToC = atInitSetJavaErrToC_;
+        JVMHandler::jvm = jvm_;
+        Brewlog::printLnObj = printLnObj_;
+    }
+
+private:
+    const int isStarted_ = JVMHandler::isStarted;
+    const int isRunning_ = JVMHandler::isRunning;
+    const int handlerCount_ = JVMHandler::handlerCount;
+    const int javaVersion_ = JVMHandler::JavaVersion;
+    const std::string javaClassPath_ = JVMHandler::javaClassPath;
+    const std::string nativeLibraryPath_ = JVMHandler::nativeLibraryPath;
+    const int verbose_ = JVMHandler::verbose;
+    void* const vfprtHook_ = JVMHandler::vfprtHook;
+    void* const exitHook_ = JVMHandler::exitHook;
+    void* const abortHook_ = JVMHandler::abortHook;
+    const int printLnRegistered_ = JVMHandler::printLnRegistered;
+    const int atInitSetJavaOutToC_ = JVMHandler::atInitSetJavaOutToC;
+    const int atInitSetJavaErrToC_ = JVMHandler::atInitSetJavaErrToC;
+    JavaVM* const jvm_ = JVMHandler::jvm;
+    Brewlog* const printLnObj_ = Brewlog::printLnObj;
+};
+
 void resetConfiguration() {
     JVMHandler::javaClassPath = "-Djava.class.path=.";
     JVMHandler::nativeLibraryPath.clear();
     JVMHandler::verbose = JVMHandler::NO;
 }
 
-TEST(JVMHandlerConfiguration, InitialValues) {
+TEST_F(JVMHandlerConfiguration, InitialValues) {
     EXPECT_EQ(JVMHandler::NO, 0);
     EXPECT_EQ(JVMHandler::YES, 1);
     EXPECT_EQ(JVMHandler::JNI, 2);
@@ -46,7 +86,7 @@ TEST(JVMHandlerConfiguration, InitialValues) {
 }
 
 // The option texts keep ';' and '\' here; start-up adjusts them.
-TEST(JVMHandlerConfiguration, CallsBeforeStartBuildTheOptionTexts) {
+TEST_F(JVMHandlerConfiguration, CallsBeforeStartBuildTheOptionTexts) {
     using H = JVMHandler;
     struct Case {
         const char* calls;
@@ -100,7 +140,7 @@ TEST(JVMHandlerConfiguration, CallsBeforeStartBuildTheOptionTexts) {
     }
 }
 
-TEST(JVMHandlerConfiguration, OnlySetClasspathWritesATraceLine) {
+TEST_F(JVMHandlerConfiguration, OnlySetClasspathWritesATraceLine) {
     StdoutCapture capture;
     for (const auto& operation : java_side::configurationOperations())
         EXPECT_EQ(operation.call(), 1) << operation.name;
@@ -112,7 +152,7 @@ TEST(JVMHandlerConfiguration, OnlySetClasspathWritesATraceLine) {
     EXPECT_EQ(java_side::linesOf(output).size(), 1u) << output;
 }
 
-TEST(JVMHandlerConfiguration, NullPathsAreRefusedSilently) {
+TEST_F(JVMHandlerConfiguration, NullPathsAreRefusedSilently) {
     int (*const calls[])(const char*) = {&JVMHandler::setClasspath, &JVMHandler::addToClasspath,
                                          &JVMHandler::setNativeLibraryPath, &JVMHandler::addToNativeLibraryPath};
     JVMHandler::setNativeLibraryPath("x");
@@ -124,7 +164,7 @@ TEST(JVMHandlerConfiguration, NullPathsAreRefusedSilently) {
     EXPECT_TRUE(java_side::ConfigurationValues() == before);
 }
 
-TEST(JVMHandlerConfiguration, EveryCallIsRefusedOnceTheVMIsStarting) {
+TEST_F(JVMHandlerConfiguration, EveryCallIsRefusedOnceTheVMIsStarting) {
     JVMHandler::setClasspath("vorher");
     JVMHandler::setVerboseGC();
     JVMHandler::isStarted = JVMHandler::YES;
@@ -138,7 +178,7 @@ void JNICALL ownExit(jint) {}
 void JNICALL ownAbort() {}
 
 // Hooks are taken whatever the VM's state; a null one is refused.
-TEST(JVMHandlerConfiguration, HookOperations) {
+TEST_F(JVMHandlerConfiguration, HookOperations) {
     JVMHandler::isStarted = JVMHandler::YES;
     void* const brewlogPrint = reinterpret_cast<void*>(&Brewlog::jvm_vfprint);
     void* const brewlogExit = reinterpret_cast<void*>(&Brewlog::jvm_exit);
@@ -181,7 +221,7 @@ TEST(JVMHandlerConfiguration, HookOperations) {
 // the stream's flag, 'J' clears it; System.err with another target, or 'J'
 // for an unknown stream, records nothing; any other pair, unknown letters
 // included, asks for System.out into the log. The result is 1 for every pair.
-TEST(JVMHandlerConfiguration, RequestsBeforeStartAreDeferred) {
+TEST_F(JVMHandlerConfiguration, RequestsBeforeStartAreDeferred) {
     struct Step {
         char stream, target;
         int outFlag, errFlag;
@@ -200,7 +240,7 @@ TEST(JVMHandlerConfiguration, RequestsBeforeStartAreDeferred) {
     EXPECT_EQ(capture.text(), "");
 }
 
-TEST(JVMHandlerConfiguration, LogObjectOfARequest) {
+TEST_F(JVMHandlerConfiguration, LogObjectOfARequest) {
     Brewlog* atLoad = Brewlog::printLnObj;
     ASSERT_NE(atLoad, nullptr);
     EXPECT_EQ(JVMHandler::setJavaStream('O', 'C', nullptr), 0);
@@ -222,7 +262,7 @@ TEST(JVMHandlerConfiguration, LogObjectOfARequest) {
 
 // The failures that callJavaSetStream finds before it touches the VM: the
 // JNIEnv passed is null and must stay untouched.
-TEST(JVMHandlerConfiguration, RedirectionFailuresBeforeTheVMIsAsked) {
+TEST_F(JVMHandlerConfiguration, RedirectionFailuresBeforeTheVMIsAsked) {
     const std::vector<std::string> notReady = {
         "Die Consolenausgabe fuer System.out von Java wird umgeleitet...",
         "...FEHLER!",

@@ -174,11 +174,20 @@ public:
     JavaConsole(JNIEnv* env, const char* stream) : env_(env), stream_(stream) {}
 
     void println(const char* text) { call("println", "(Ljava/lang/String;)V", text); }
+    // A text given as UTF-16 code units, since NewStringUTF takes modified
+    // UTF-8, which has no form for characters outside the BMP.
+    void println(const std::u16string& text) { call("println", "(Ljava/lang/String;)V", nullptr, &text); }
     void print(const char* text) { call("print", "(Ljava/lang/String;)V", text); }
     void flush() { call("flush", "()V", nullptr); }
 
 private:
-    void call(const char* method, const char* descriptor, const char* text) {
+    jstring javaString(const char* text, const std::u16string* utf16) {
+        if (utf16 != nullptr)
+            return env_->NewString(reinterpret_cast<const jchar*>(utf16->data()), static_cast<jsize>(utf16->size()));
+        return text != nullptr ? env_->NewStringUTF(text) : nullptr;
+    }
+
+    void call(const char* method, const char* descriptor, const char* text, const std::u16string* utf16 = nullptr) {
         jclass system = env_->FindClass("java/lang/System");
         ASSERT_NE(system, nullptr);
         jfieldID field = env_->GetStaticFieldID(system, stream_, "Ljava/io/PrintStream;");
@@ -187,8 +196,7 @@ private:
         jclass printStreamClass = env_->GetObjectClass(printStream);
         jmethodID id = env_->GetMethodID(printStreamClass, method, descriptor);
         ASSERT_NE(id, nullptr) << method;
-        if (text != nullptr) {
-            jstring string = env_->NewStringUTF(text);
+        if (jstring string = javaString(text, utf16)) {
             env_->CallVoidMethod(printStream, id, string);
             env_->DeleteLocalRef(string);
         } else {

@@ -5,9 +5,11 @@
 #include "JVMHandler.h"
 
 #include "JavaSideSupport.h"
+#include "JniCheck.h"
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,6 +19,7 @@ namespace {
 using java_side::callCPrintLn;
 using java_side::contains;
 using java_side::JavaConsole;
+using java_side::jniCheckReports;
 using java_side::linesOf;
 using java_side::messagesOf;
 using java_side::readFile;
@@ -27,7 +30,9 @@ const std::vector<std::string> redirected = {"Die Consolenausgabe fuer System.ou
                                              "..fertig."};
 
 // A VM started from a scratch directory with the given class path, its log
-// opened by Brewlog's print hook.
+// opened by Brewlog's print hook. The VM writes every report of its JNI check
+// (the ".checkjni" runs) into that log, and what it writes at start-up and
+// shutdown is captured, so all of it is looked at when the VM ends.
 class RunningVM {
 public:
     explicit RunningVM(const std::string& classPath) {
@@ -38,31 +43,49 @@ public:
         startOutput = capture.text();
     }
     ~RunningVM() {
-        StdoutCapture quiet;
-        delete handler_;
+        end();
+        if (!jniCheckReportsExpected) {
+            EXPECT_EQ(jniCheckReports(startOutput + endOutput_), std::vector<std::string>{}) << startOutput;
+            EXPECT_EQ(jniCheckReports(logText()), std::vector<std::string>{}) << logText();
+        }
     }
     RunningVM(const RunningVM&) = delete;
     RunningVM& operator=(const RunningVM&) = delete;
 
     JNIEnv* env() const { return handler_->env; }
+
+    // Destroys the VM, which closes the log; later calls do nothing.
+    void end() {
+        if (handler_ == nullptr)
+            return;
+        StdoutCapture capture;
+        delete handler_;
+        handler_ = nullptr;
+        endOutput_ = capture.text();
+    }
+
+    // The whole log as written so far.
+    std::string logText() const {
+        std::vector<std::string> names = dir_.logFiles();
+        EXPECT_EQ(names.size(), 1u);
+        return names.size() == 1 ? readFile(dir_.path() / names[0]) : "";
+    }
     // The log's text lines (banners left out) written so far.
     std::vector<std::string> logLines() const {
         std::vector<std::string> lines;
-        std::vector<std::string> names = dir_.logFiles();
-        EXPECT_EQ(names.size(), 1u);
-        if (names.size() != 1)
-            return lines;
-        for (const std::string& line : linesOf(readFile(dir_.path() / names[0])))
+        for (const std::string& line : linesOf(logText()))
             if (line.rfind("[printLn", 0) == 0)
                 lines.push_back(line);
         return lines;
     }
 
     std::string startOutput;
+    bool jniCheckReportsExpected = false;
 
 private:
     ScratchDir dir_;  // before the handler: the log lands in it
     JVMHandler* handler_ = nullptr;
+    std::string endOutput_;
 };
 
 std::string framed(const std::string& text) { return "[printLn\t:<" + text + ">]"; }
@@ -281,6 +304,86 @@ TEST(JavaConsoleRedirect, CPrintLnThroughTheVM) {
     Brewlog::closeTmpFile(status);
     ASSERT_EQ(status, 0);
     EXPECT_EQ(callCPrintLn(vm.env(), "ins Leere"), 0);
+}
+
+// Text that Java wrote without a line end reaches the log when the VM ends,
+// on both streams, before the end banner.
+TEST(JavaConsoleRedirect, TextWithoutLineEndReachesTheLogWhenTheVMEnds) {
+    RunningVM vm(BREWGATE_JAR);
+    StdoutCapture capture;
+    EXPECT_EQ(JVMHandler::setJavaStream('O', 'C'), 1);
+    EXPECT_EQ(JVMHandler::setJavaStream('E', 'C'), 1);
+    JavaConsole(vm.env(), "out").print("Rest von out");
+    JavaConsole(vm.env(), "err").print("Rest von err");
+    capture.text();
+    EXPECT_TRUE(vm.logLines().empty());
+    vm.end();
+    EXPECT_EQ(vm.logLines(), (std::vector<std::string>{framed("Rest von out"), framed("Rest von err")}));
+    EXPECT_TRUE(std::regex_search(vm.logText(), std::regex(">\\]\n -----< End of Logfile at: [0-9]{12} >-----\n$")))
+        << vm.logText();
+}
+
+// Java writes UTF-8; JNI hands the native side modified UTF-8, whose two
+// three-byte surrogate halves the log joins into one four-byte sequence.
+TEST(JavaConsoleRedirect, CharactersOutsideTheBasicPlaneAreStandardUtf8) {
+    RunningVM vm(BREWGATE_JAR);
+    StdoutCapture capture;
+    EXPECT_EQ(JVMHandler::setJavaStream('O', 'C'), 1);
+    JavaConsole(vm.env(), "out").println(u"A\U0001F600B \u00FCber \U00010348");
+    capture.text();
+    EXPECT_EQ(vm.logLines(), std::vector<std::string>{framed("A\xF0\x9F\x98\x80" "B \xC3\xBC" "ber \xF0\x90\x8D\x88")});
+}
+
+// The host's switch class throws from setOutToC. Start-up still succeeds (the
+// call was made), makes no further JNI call while the exception is pending,
+// so System.err stays Java's, and leaves the exception to the host. In the
+// ".checkjni" run the VM would report a call made with the exception pending.
+TEST(JavaConsoleRedirect, SwitchMethodThatThrowsAtStartUpLeavesItsExceptionPending) {
+    EXPECT_EQ(JVMHandler::setJavaStream('O', 'C'), 1);
+    EXPECT_EQ(JVMHandler::setJavaStream('E', 'C'), 1);
+    RunningVM vm(std::string(THROWING_SWITCH_JAR) + ";" + BREWGATE_JAR);
+    JNIEnv* env = vm.env();
+    // Only the exception functions are defined while it is pending.
+    jthrowable thrown = env->ExceptionOccurred();
+    env->ExceptionClear();
+    ASSERT_NE(thrown, nullptr);
+    EXPECT_EQ(JVMHandler::isRunning, JVMHandler::YES);
+    EXPECT_EQ(messagesOf(vm.startOutput, "JVMHandler::callJavaSetStream"), redirected) << "setOutToC only";
+
+    jclass stateError = env->FindClass("java/lang/IllegalStateException");
+    EXPECT_TRUE(env->IsInstanceOf(thrown, stateError));
+    jmethodID getMessage = env->GetMethodID(stateError, "getMessage", "()Ljava/lang/String;");
+    auto message = static_cast<jstring>(env->CallObjectMethod(thrown, getMessage));
+    ASSERT_FALSE(env->ExceptionCheck());
+    const char* chars = env->GetStringUTFChars(message, nullptr);
+    EXPECT_STREQ(chars, "setOutToC scheitert");
+    env->ReleaseStringUTFChars(message, chars);
+
+    jclass switchClass = env->FindClass("de/ormelo/brewgate/SetStdOutToNative");
+    jfieldID calls = env->GetStaticFieldID(switchClass, "calls", "I");
+    ASSERT_NE(calls, nullptr);
+    EXPECT_EQ(env->GetStaticIntField(switchClass, calls), 0) << "no other switch method ran";
+}
+
+// The ".checkjni" run sees what it is for: a Java call whose exception status
+// nobody asked for before the next JNI call is reported, in the log.
+TEST(JavaConsoleRedirect, JniCheckReportsLandInTheLog) {
+    if (!java_side::jniCheckRequested())
+        GTEST_SKIP() << "the check runs in the .checkjni entry";
+    RunningVM vm(BREWGATE_JAR);
+    JNIEnv* env = vm.env();
+    jclass system = env->FindClass("java/lang/System");
+    jmethodID gc = env->GetStaticMethodID(system, "gc", "()V");
+    env->CallStaticVoidMethod(system, gc);
+    env->DeleteLocalRef(env->FindClass("java/lang/String"));
+    EXPECT_FALSE(env->ExceptionCheck());
+    vm.end();
+    std::vector<std::string> reports = jniCheckReports(vm.logText());
+    ASSERT_FALSE(reports.empty()) << vm.logText();
+    EXPECT_EQ(reports[0],
+              "WARNING in native method: JNI call made without checking exceptions when required to from "
+              "CallStaticVoidMethodV");
+    vm.jniCheckReportsExpected = true;
 }
 
 }  // namespace

@@ -17,12 +17,13 @@ void javaSystemExit(JNIEnv* env, int code) {
     env->CallStaticVoidMethod(system, exit, static_cast<jint>(code));
 }
 
-void javaPrintln(JNIEnv* env, const char* text) {
+// System.out's print or println.
+void javaPrint(JNIEnv* env, const char* method, const char* text) {
     jclass system = env->FindClass("java/lang/System");
     jfieldID outField = env->GetStaticFieldID(system, "out", "Ljava/io/PrintStream;");
     jobject out = env->GetStaticObjectField(system, outField);
-    jmethodID println = env->GetMethodID(env->GetObjectClass(out), "println", "(Ljava/lang/String;)V");
-    env->CallVoidMethod(out, println, env->NewStringUTF(text));
+    jmethodID print = env->GetMethodID(env->GetObjectClass(out), method, "(Ljava/lang/String;)V");
+    env->CallVoidMethod(out, print, env->NewStringUTF(text));
 }
 
 bool run(const std::string& scenario) {
@@ -56,7 +57,8 @@ bool run(const std::string& scenario) {
         JVMHandler::setAbortHook();
         JVMHandler::setJavaStream('O', 'C');
         JVMHandler handler("host");
-        javaPrintln(handler.env, "vor exit");
+        javaPrint(handler.env, "println", "vor exit");
+        javaPrint(handler.env, "print", "ohne Zeilenende");
         javaSystemExit(handler.env, 3);
     } else {
         std::cout << "host: unknown scenario <" << scenario << ">" << std::endl;

@@ -7,7 +7,8 @@ import java.nio.charset.StandardCharsets;
 /**
  * An output stream that hands its text to the native message log, one line
  * per call of {@link #cPrintLn}, without the line end. Text without a line end
- * waits for the next line end or {@link #flush}.
+ * waits for the next line end or {@link #flush}; the streams that
+ * {@link SetStdOutToNative} installs are flushed when the VM ends.
  *
  * <p>The bytes are taken as UTF-8; {@link SetStdOutToNative} wraps this stream
  * in a PrintStream that writes UTF-8.

@@ -13,6 +13,7 @@ public final class SetStdOutToNative {
     private static PrintStream javaErr;
     private static PrintStream nativeOut;
     private static PrintStream nativeErr;
+    private static boolean flushAtShutdown;
 
     private SetStdOutToNative() {
     }
@@ -20,7 +21,42 @@ public final class SetStdOutToNative {
     // No autoflush: PrintStream's autoflush flushes after every print, which
     // would cut a line at each print; NativeOutputStream ends lines itself.
     private static PrintStream toNative() {
+        flushAtShutdownOnce();
         return new PrintStream(new NativeOutputStream(), false, StandardCharsets.UTF_8);
+    }
+
+    // Text without a line end waits in a native stream; Java's own console
+    // would have shown it, so it goes to the log when the VM ends. The VM
+    // runs shutdown hooks in DestroyJavaVM and System.exit, while cPrintLn is
+    // still registered and before the host closes the log. Both streams are
+    // flushed, installed or not: Java code may still hold one it got from
+    // System.out earlier.
+    private static void flushAtShutdownOnce() {
+        if (flushAtShutdown) {
+            return;
+        }
+        try {
+            Runtime.getRuntime().addShutdownHook(new Thread(SetStdOutToNative::flushNativeStreams,
+                    "SetStdOutToNative flush"));
+            flushAtShutdown = true;
+        } catch (IllegalStateException shutdownInProgress) {
+            // A switch made while the VM is ending; no hook can run any more.
+        }
+    }
+
+    private static void flushNativeStreams() {
+        PrintStream out;
+        PrintStream err;
+        synchronized (SetStdOutToNative.class) {
+            out = nativeOut;
+            err = nativeErr;
+        }
+        if (out != null) {
+            out.flush();
+        }
+        if (err != null) {
+            err.flush();
+        }
     }
 
     /** System.out into the native log; a second call changes nothing. */
