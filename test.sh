@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# ./test.sh: set-up, then the whole test suite in two builds:
+# ./test.sh: set-up, then the whole test suite in three builds:
 #   build/       Release; every test, the Java VM ones included
 #   build-asan/  AddressSanitizer + UndefinedBehaviorSanitizer; every test,
 #                the Java VM ones included (their programs carry built-in
 #                LeakSanitizer suppressions for the VM's own allocations, and
 #                the VM's signal handlers are left alone), except the install
 #                check, which that build does not define
+#   build-win64/ Windows x86_64 cross build (MinGW-w64, static .exe files):
+#                the containers, libraries and consoles with their tests, run
+#                under Wine; the Java side and the soaks stay Linux-only
 # Exits non-zero on any failure or sanitizer report.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -20,3 +23,8 @@ scripts/build.sh build-asan Debug -DBREWGATE_SANITIZE=ON -DBREWGATE_BENCH=OFF
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+windows_start=$SECONDS
+scripts/build.sh build-win64 Release --toolchain cmake/mingw-w64-x86_64.cmake
+ctest --test-dir build-win64 --output-on-failure -j "$jobs"
+echo "test.sh: the Windows stage (build-win64, tests under Wine) took $((SECONDS - windows_start)) s"

@@ -1,5 +1,9 @@
 # Test helpers shared by every folder under tests/.
-find_package(GTest REQUIRED)
+if(WIN32)
+  include(BrewgateWindowsTesting)
+else()
+  find_package(GTest REQUIRED)
+endif()
 include(GoogleTest)
 
 # brewgate_gtest(<target> SOURCES <files...> [LIBS <targets...>] [LABELS <labels...>] [CHECK_JNI])

@@ -13,6 +13,9 @@ packages=(
   libbenchmark-dev         # Google Benchmark for bench/
   clang                    # libFuzzer targets (built beside the GCC build)
   libclang-rt-14-dev       # libFuzzer and clang's sanitizer runtimes
+  g++-mingw-w64-x86-64-posix  # the Windows x86_64 cross compiler (posix threads variant)
+  wine64                   # runs the Windows test programs (/usr/lib/wine/wine64)
+  googletest               # GoogleTest sources (/usr/src/googletest) for the Windows build
 )
 
 missing=()
@@ -29,4 +32,5 @@ if ((${#missing[@]})); then
   export DEBIAN_FRONTEND=noninteractive
   "${sudo[@]}" apt-get update -q
   "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+  echo "setup: installed in $SECONDS s"
 fi
