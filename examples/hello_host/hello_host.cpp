@@ -1,8 +1,10 @@
 // Starts the Java VM with brewgate.jar on the class path, sends Java's
-// System.out into the message log, lets Java print a line and shuts down.
+// System.out into the message log, lets Java print a line, calls Java once
+// through a Brewgate bridge object and shuts down.
 // The log is Brewgate<yymmddHHMMSS>.log in the current directory.
 
 #include <brewgate/Brewlog.h>  // either include form works
+#include "Brewgate.h"
 #include "JVMHandler.h"
 
 #include <cstdio>
@@ -23,6 +25,12 @@ int main() {
     jmethodID println = env->GetMethodID(printStream, "println", "(Ljava/lang/String;)V");
     env->CallVoidMethod(out, println, env->NewStringUTF("Hallo aus Java"));
     bool failed = env->ExceptionCheck();
+    {
+        // A bridge object on the same thread shares the running VM.
+        Brewgate bridge;
+        int status = 0;
+        failed = failed || bridge.callStaticI(status, "java/lang/Math", "max", "II", 3, 7) != 7 || status != 0;
+    }
     delete vm;  // destroys the VM and closes the log
     if (failed) {
         std::fprintf(stderr, "hello_host: Java threw\n");
