@@ -206,6 +206,36 @@ std::string checkPrints(const std::string& output) {
     return "";
 }
 
+// The check itself: whole prints of every kind pass, broken ones do not.
+TEST(BoxbenchSoakCheck, TellsWellFormedPrintsFromBrokenOnes) {
+    struct Case {
+        const char* line;
+        bool wellFormed;
+    };
+    const Case cases[] = {
+        {"Array = [], 0 elements, empty", true},
+        {"Array = [1,NULL,3], 2 elements, not empty", true},
+        {"Array = [1,NULL], 1 elements, not empty", false},
+        {"Array = [1,3], 3 elements, not empty", false},
+        {"Stack = [7,?,?], 3 elements, not empty", true},
+        {"Stack = [7,?], 3 elements, not empty", false},
+        {"Stack = [2147483648], 1 elements, not empty", false},
+        {"Queue = [-2147483648], 1 elements, empty", false},
+        {"Deque = [5,9], 2 elements, not empty", true},
+        {"Deque = [5,?], 2 elements, not empty", false},
+        {"List = [4,=>5,6], 3 elements, not empty", true},
+        {"List = [=>4,=>5], 2 elements, not empty", false},
+        {"DynArray = [5,6,=>7], 3 elements, not empty", true},
+        {"DynArray = [5,6,=>7], 3 elements", false},
+        {"Map = [(1/10),=>(2/20)], 2 elements, not empty", true},
+        {"Map = [(1/10),(2/)], 2 elements, not empty", false},
+        {"Array (const Array&) returned Array = [4], 1 elements, not empty", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(checkPrints(std::string("Choice: \n") + c.line + "\n\n").empty(), c.wellFormed)
+            << c.line;
+}
+
 // Each test runs one range of seeds, so that CTest can spread them.
 class BoxbenchSoak : public ::testing::TestWithParam<int> {};
 

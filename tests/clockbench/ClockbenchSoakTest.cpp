@@ -121,7 +121,7 @@ const ConsoleMenus& clockbenchMenus() {
 // empty line. The value is printed with whatever OutputFormat the session
 // set; the seconds are a double of the stream's default notation.
 std::string checkListing(const std::vector<std::string>& lines, std::size_t at) {
-    static const std::regex seconds(" = -?(([0-9]+(\\.[0-9]+)?(e[-+][0-9]+)?)|nan|inf)$");
+    static const std::regex number("-?(([0-9]+(\\.[0-9]+)?(e[-+][0-9]+)?)|nan|inf)");
     if (at == 0 || !lines[at - 1].empty())
         return "a listing without its first line end";
     if (at + 6 > lines.size())
@@ -129,7 +129,9 @@ std::string checkListing(const std::vector<std::string>& lines, std::size_t at) 
     for (std::size_t slot = 0; slot < 5; ++slot) {
         const std::string& line = lines[at + slot];
         const std::string head = "\tT" + std::to_string(slot) + " = ";
-        if (line.compare(0, head.size(), head) != 0 || !std::regex_search(line, seconds))
+        const std::string::size_type equals = line.rfind(" = ");
+        if (line.compare(0, head.size(), head) != 0 || equals < head.size() ||
+            !std::regex_match(line.substr(equals + 3), number))
             return "a malformed slot line: " + line.substr(0, 300);
     }
     if (!lines[at + 5].empty())
@@ -149,6 +151,21 @@ std::string checkListings(const std::string& output) {
             return fault;
     }
     return listings > 0 ? "" : "no slot listing at all";
+}
+
+// The check itself: a whole listing passes, whatever the output format
+// made of the values; one with a slot missing or out of order does not.
+TEST(ClockbenchSoakCheck, TellsWholeListingsFromBrokenOnes) {
+    const std::string slots[] = {"\tT0 = 0:0:00:00:00:000 = 0\n", "\tT1 = x = y = -1.5\n",
+                                 "\tT2 = %% = 1.234567891e+15\n", "\tT3 = 1:2 = nan\n",
+                                 "\tT4 = 7 = 7.25\n"};
+    const std::string whole = slots[0] + slots[1] + slots[2] + slots[3] + slots[4];
+    EXPECT_EQ(checkListings("\n\n\n" + whole + "\nTesting\n"), "");
+    EXPECT_NE(checkListings("Testing\n"), "");
+    EXPECT_NE(checkListings("\n\n\n" + slots[0] + slots[1] + slots[3] + slots[4] + "\n\n"), "");
+    EXPECT_NE(checkListings("\n\n\n" + slots[1] + slots[0] + slots[2] + slots[3] + slots[4] + "\n"), "");
+    EXPECT_NE(checkListings("\n\n\n" + whole.substr(0, whole.size() - 8) + "\n\n"), "");
+    EXPECT_NE(checkListings("\n\n\n" + whole + "Testing\n"), "");
 }
 
 // Each test runs one range of seeds, so that CTest can spread them.

@@ -154,6 +154,31 @@ std::string checkListings(const std::string& output) {
     return listings > 0 ? "" : "no slot listing at all";
 }
 
+// The check itself: a whole listing passes, whatever numbers it shows; a
+// listing with a field out of line or a row missing does not.
+TEST(SpacebenchSoakCheck, TellsWholeListingsFromBrokenOnes) {
+    const std::string rows = "  M [0] = |   1.00   0.00    nan   0.00 |\n"
+                             "          |   0.00 -12345678.00   0.00   0.00 |\n"
+                             "          |   0.00   0.00   -inf   0.00 |\n"
+                             "          |   0.00   0.00   0.00   1.00 |\n"
+                             "\n"
+                             "  M [1] = |   1.00   0.00   0.00   0.00 |\n"
+                             "          |   0.00   1.00   0.00   0.00 |\n"
+                             "          |   0.00   0.00   1.00   0.00 |\n"
+                             "          |   0.00   0.00   0.00   1.00 |\n"
+                             "\n";
+    const std::string vectors = "  V [0] = (  0.00,   0.00,   0.00)    V [1] = (  1.00,  -2.50, 1234567.00)\n\n";
+    EXPECT_EQ(checkListings("\n\n" + vectors + rows + "Testing\n"), "");
+    EXPECT_NE(checkListings("Testing\n"), "");
+    const std::string narrowField = "  V [0] = (  0.00,   0.00,   0.00)    V [1] = (  1.00,  -2.50,  3.00)\n\n";
+    EXPECT_NE(checkListings("\n\n" + narrowField + rows + "Testing\n"), "");
+    const std::string rowMissing = rows.substr(rows.find('\n') + 1);
+    EXPECT_NE(checkListings("\n\n" + vectors + "  M [0] = |   1.00   0.00   0.00   0.00 |\n" +
+                            rowMissing.substr(rowMissing.find('\n') + 1) + "Testing\n"),
+              "");
+    EXPECT_NE(checkListings("\n\n" + vectors + rows.substr(0, 200)), "");
+}
+
 // Each test runs one range of seeds, so that CTest can spread them.
 class SpacebenchSoak : public ::testing::TestWithParam<int> {};
 
