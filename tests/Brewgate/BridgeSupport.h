@@ -12,20 +12,20 @@
 #include "JVMHandler.h"
 
 #include "JavaSideSupport.h"
+#include "JniCheck.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace java_side {
 
 inline const char* const bridgeTarget = "de/ormelo/brewgate/test/BridgeTarget";
 
 inline void expectNoJniWarnings(const std::string& output) {
-    for (const char* warning : {"WARNING in native method", "FATAL ERROR in native method",
-                                "exceeds capacity"})
-        EXPECT_FALSE(contains(output, warning)) << output;
+    EXPECT_EQ(jniCheckReports(output), std::vector<std::string>{}) << output;
 }
 
 class BridgeTest : public ::testing::Test {
