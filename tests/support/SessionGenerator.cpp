@@ -2,7 +2,6 @@
 
 #include "Session.h"
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -351,11 +350,6 @@ std::string soak(const std::string& program, const ConsoleMenus& console, std::u
                  int count, const OutputCheck& check, int timeoutSeconds) {
     if (const char* base = std::getenv("SOAK_SEED_BASE"))
         first += std::strtoull(base, nullptr, 10);
-#ifdef SIGPIPE
-    // A console that quits in mid-session leaves the rest of its input
-    // unread: writing it must fail with EPIPE, not kill the test.
-    std::signal(SIGPIPE, SIG_IGN);
-#endif
     for (std::uint64_t seed = first; seed < first + static_cast<std::uint64_t>(count); ++seed) {
         const std::string input = generateSession(console, seed);
         const SessionResult result = runSession(program, input, timeoutSeconds);

@@ -106,10 +106,15 @@ SessionResult runProcess(const std::string& program, const std::string& input, b
         lseek(inputFile, 0, SEEK_SET);
         unlink(fileName);
     }
+    // A program that ends before reading all its input closes the pipe:
+    // writing on must fail with EPIPE, not end the test with SIGPIPE. The
+    // program gets the default disposition back.
+    std::signal(SIGPIPE, SIG_IGN);
     pid_t child = fork();
     if (child < 0)
         throw std::runtime_error("fork failed");
     if (child == 0) {
+        std::signal(SIGPIPE, SIG_DFL);
         dup2(fromFile ? inputFile : in.fd[0], STDIN_FILENO);
         dup2(out.fd[1], STDOUT_FILENO);
         execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
