@@ -140,17 +140,7 @@ std::string checkListing(const std::vector<std::string>& lines, std::size_t at) 
 }
 
 std::string checkListings(const std::string& output) {
-    const std::vector<std::string> lines = testing_support::linesOf(output);
-    std::size_t listings = 0;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].compare(0, 6, "\tT0 = ") != 0)
-            continue;
-        ++listings;
-        const std::string fault = checkListing(lines, i);
-        if (!fault.empty())
-            return fault;
-    }
-    return listings > 0 ? "" : "no slot listing at all";
+    return testing_support::checkEachListing(output, "\tT0 = ", checkListing);
 }
 
 // The check itself: a whole listing passes, whatever the output format

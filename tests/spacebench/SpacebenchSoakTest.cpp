@@ -141,17 +141,7 @@ std::string checkListing(const std::vector<std::string>& lines, std::size_t at) 
 }
 
 std::string checkListings(const std::string& output) {
-    const std::vector<std::string> lines = testing_support::linesOf(output);
-    std::size_t listings = 0;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].compare(0, 9, "  V [0] =") != 0)
-            continue;
-        ++listings;
-        const std::string fault = checkListing(lines, i);
-        if (!fault.empty())
-            return fault;
-    }
-    return listings > 0 ? "" : "no slot listing at all";
+    return testing_support::checkEachListing(output, "  V [0] =", checkListing);
 }
 
 // The check itself: a whole listing passes, whatever numbers it shows; a

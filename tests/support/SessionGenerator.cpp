@@ -370,4 +370,18 @@ std::string soak(const std::string& program, const ConsoleMenus& console, std::u
     return "";
 }
 
+std::string checkEachListing(const std::string& output, const std::string& marker, const ListingCheck& check) {
+    const std::vector<std::string> lines = linesOf(output);
+    std::size_t listings = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].compare(0, marker.size(), marker) != 0)
+            continue;
+        ++listings;
+        const std::string fault = check(lines, i);
+        if (!fault.empty())
+            return fault;
+    }
+    return listings > 0 ? "" : "no slot listing at all";
+}
+
 }  // namespace testing_support

@@ -81,6 +81,14 @@ std::string visibleInput(const std::string& input, std::size_t limit = 4000);
 // hold, else what broke.
 using OutputCheck = std::function<std::string(const std::string& output)>;
 
+// The check of one listing whose first line is lines[at]: "" or what broke.
+using ListingCheck = std::function<std::string(const std::vector<std::string>& lines, std::size_t at)>;
+
+// Applies check to every listing in output (a listing starts at each line
+// that begins with marker). "" when there is at least one and all pass,
+// else the first fault.
+std::string checkEachListing(const std::string& output, const std::string& marker, const ListingCheck& check);
+
 // Runs program (through a pipe, runSession) on the session of each seed from
 // first to first + count - 1. Each must end with exit code 0 within
 // timeoutSeconds (a sanitizer report makes the code non-zero) and pass
