@@ -26,5 +26,7 @@ UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 
 windows_start=$SECONDS
 scripts/build.sh build-win64 Release --toolchain cmake/mingw-w64-x86_64.cmake
-ctest --test-dir build-win64 --output-on-failure -j "$jobs"
+# Wine now and then fails to start a program at all (seen: no output, 0.2 s,
+# the same test passing on every rerun); a test gets up to three runs here.
+ctest --test-dir build-win64 --output-on-failure -j "$jobs" --repeat until-pass:3
 echo "test.sh: the Windows stage (build-win64, tests under Wine) took $((SECONDS - windows_start)) s"
