@@ -132,7 +132,6 @@ Brewgate::~Brewgate() {
     jvmHandler = nullptr;
 }
 
-
 jclass Brewgate::findClass(int& status, const char* name) {
     jclass cls = name != nullptr ? env()->FindClass(name) : nullptr;
     if (cls == nullptr) {

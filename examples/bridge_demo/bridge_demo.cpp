@@ -42,9 +42,11 @@ std::string jarPath(const char* fileName, const char* builtPath) {
 
 int failures = 0;
 
-// One line per call: what was called, its result, and the status if it failed.
+// One line per call: what was called, its result, and the status if it
+// failed. The status is taken by reference: it is read only after the call
+// in the same argument list has set it.
 template <typename Result>
-void show(const std::string& call, const Result& result, int status) {
+void show(const std::string& call, const Result& result, const int& status) {
     std::cout << "==> " << call << " = " << result;
     if (status != 0) {
         std::cout << "   (status " << status << ")";
