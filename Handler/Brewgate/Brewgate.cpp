@@ -18,10 +18,9 @@ using brewgate::argumentList;
 using brewgate::LetterRow;
 using brewgate::LocalRef;
 using brewgate::lookUpMethod;
+using brewgate::orEmpty;
 
 const char* const staticCallName = "<Object fuer Statiche Aufrufe>";
-
-const char* orEmpty(const char* text) { return text != nullptr ? text : ""; }
 
 // The plain debug line of every method lookup: no trace prefix.
 void writeLookupLine(jclass cls, const char* name, const char* descriptor) {
@@ -30,36 +29,26 @@ void writeLookupLine(jclass cls, const char* name, const char* descriptor) {
               << std::flush;
 }
 
-void traceWrongSignature(const char* className, const char* methodName) {
-    const char* function = "Brewgate::createJValueArgs";
-    TRACE_LINE(function, "Falsche Signatur f", "\xFC", "r die Methode <", orEmpty(methodName), ">");
-    TRACE_LINE(function, "der Klasse <", orEmpty(className), ">");
-}
-
-void traceUnknown(std::string_view letters, const std::string& shown, std::size_t index,
-                  const char* asWhat = " unbekannt ist: <") {
-    TRACE_LINE("Brewgate::createJValueArgs", "Signatur: <", letters, ">", asWhat, shown,
-               "> an Stelle <", index + 1, ">");
-}
-
 // Reports a faulty row of the argument walk and returns its status. This
 // walk spells "Zeichen" with a capital Z, and an unknown element after "Na"
 // is simply "unbekannt".
 int reportArgumentError(const LetterRow& row, std::string_view letters, const char* className,
                         const char* methodName) {
-    traceWrongSignature(className, methodName);
+    const char* function = "Brewgate::createJValueArgs";
+    brewgate::traceWrongSignature(function, className, methodName);
     switch (row.kind) {
     case LetterRow::UnknownNative:
-        traceUnknown(letters, "N" + brewgate::shownLetter(row.letter), row.errorAt);
+        brewgate::traceUnknown(function, letters, "N" + brewgate::shownLetter(row.letter), row.errorAt);
         return 7;
     case LetterRow::MissingSemicolon:
-        TRACE_LINE("Brewgate::createJValueArgs", "In der Signatur: <", letters, "> fehlt das Zeichen <;>");
+        TRACE_LINE(function, "In der Signatur: <", letters, "> fehlt das Zeichen <;>");
         return 9;
     case LetterRow::ArrayMark:
-        traceUnknown(letters, brewgate::shownLetter(row.letter), row.errorAt, " unbekannt als JArray ist: <");
+        brewgate::traceUnknown(function, letters, brewgate::shownLetter(row.letter), row.errorAt,
+                               " unbekannt als JArray ist: <");
         return 5;
     default:
-        traceUnknown(letters, brewgate::shownLetter(row.letter), row.errorAt);
+        brewgate::traceUnknown(function, letters, brewgate::shownLetter(row.letter), row.errorAt);
         return 5;
     }
 }

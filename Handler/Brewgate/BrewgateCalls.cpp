@@ -129,7 +129,7 @@ struct ConstructorTarget {
 // caller's own references (J and [ letters) are left alone.
 class ConvertedArguments {
 public:
-    ConvertedArguments(JNIEnv* env, const char* letters) : env_(env), letters_(letters != nullptr ? letters : "") {}
+    ConvertedArguments(JNIEnv* env, const char* letters) : env_(env), letters_(brewgate::orEmpty(letters)) {}
     ~ConvertedArguments() {
         if (values_ == nullptr)
             return;
@@ -293,7 +293,7 @@ BREWGATE_CALL_MEMBERS(S, jshort, jshort, "S", AS_IS)
 BREWGATE_CALL_MEMBERS(Z, jboolean, jboolean, "Z", AS_IS)
 
 Brewgate::Brewgate(const char* name, const char* letters, ...)
-    : jObj(nullptr), className(name != nullptr ? name : ""), jvmHandler(nullptr) {
+    : jObj(nullptr), className(brewgate::orEmpty(name)), jvmHandler(nullptr) {
     // The handler comes first: converting native arguments needs the VM.
     jvmHandler = new JVMHandler(className.c_str());
     const char* function = "Brewgate::Brewgate";
@@ -320,7 +320,7 @@ namespace {
 
 void traceOnlyJavaTypes(const char* function, const char* methodName, bool table, bool returned) {
     TRACE_LINE(function, table ? "Fehler bei der Registrierung der Funktion: " : "Fehler bei der Registrierung der Funktion ",
-               methodName != nullptr ? methodName : "");
+               brewgate::orEmpty(methodName));
     if (returned) {
         TRACE_LINE(function, table ? "Bei dem Aufruf einer c/c++ Funktion von Java"
                                    : "Bei dem Aufruf einer c/c++ Funktion von Java,");

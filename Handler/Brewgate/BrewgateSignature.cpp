@@ -15,8 +15,9 @@
 namespace {
 
 using brewgate::LetterRow;
-
-const char* orEmpty(const char* text) { return text != nullptr ? text : ""; }
+using brewgate::orEmpty;
+using brewgate::traceUnknown;
+using brewgate::traceWrongSignature;
 
 // Callers may rely on the 255 bytes the buffers always had; longer
 // descriptors get a buffer that fits them.
@@ -25,16 +26,6 @@ char* newDescriptorBuffer(const std::string& descriptor) {
     char* buffer = new char[size];
     std::memcpy(buffer, descriptor.c_str(), descriptor.size() + 1);
     return buffer;
-}
-
-void traceWrongSignature(const char* function, const char* className, const char* methodName) {
-    TRACE_LINE(function, "Falsche Signatur f", "\xFC", "r die Methode <", orEmpty(methodName), ">");
-    TRACE_LINE(function, "der Klasse <", orEmpty(className), ">");
-}
-
-void traceUnknown(const char* function, std::string_view letters, const std::string& shown,
-                  std::size_t index, const char* asWhat = " unbekannt ist: <") {
-    TRACE_LINE(function, "Signatur: <", letters, ">", asWhat, shown, "> an Stelle <", index + 1, ">");
 }
 
 // Reports a faulty parameter row and returns its status.
@@ -60,6 +51,20 @@ int reportParameterError(const LetterRow& row, std::string_view letters, const s
 }
 
 }  // namespace
+
+namespace brewgate {
+
+void traceWrongSignature(const char* function, const char* className, const char* methodName) {
+    TRACE_LINE(function, "Falsche Signatur f", "\xFC", "r die Methode <", orEmpty(methodName), ">");
+    TRACE_LINE(function, "der Klasse <", orEmpty(className), ">");
+}
+
+void traceUnknown(const char* function, std::string_view letters, const std::string& shown,
+                  std::size_t index, const char* asWhat) {
+    TRACE_LINE(function, "Signatur: <", letters, ">", asWhat, shown, "> an Stelle <", index + 1, ">");
+}
+
+}  // namespace brewgate
 
 char* Brewgate::createSignature(int& status, const char* letters, const char* returnDescriptor,
                                 int& arrayForm, int& count, const char* className,

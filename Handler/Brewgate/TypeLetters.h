@@ -113,6 +113,16 @@ inline std::string descriptorOf(const LetterRow& row) {
     }
 }
 
+inline const char* orEmpty(const char* text) { return text != nullptr ? text : ""; }
+
+// The lines every letter error starts or ends with, under the function
+// that found it (BrewgateSignature.cpp):
+//   "Falsche Signatur für die Methode <m>", "der Klasse <c>"
+void traceWrongSignature(const char* function, const char* className, const char* methodName);
+//   "Signatur: <letters>" asWhat shown "> an Stelle <index + 1>"
+void traceUnknown(const char* function, std::string_view letters, const std::string& shown,
+                  std::size_t index, const char* asWhat = " unbekannt ist: <");
+
 // A letter as a message shows it: nothing for the end of the text.
 inline std::string shownLetter(char c) { return c == '\0' ? std::string() : std::string(1, c); }
 

@@ -112,8 +112,8 @@ bool readVector(const std::string& text, std::size_t& from, int slot) {
 }
 
 // A listing that starts at lines[at]: the vectors on one line, two blanks
-// apart, then each
-// matrix after an empty line, its rows under the first, and an empty line.
+// apart, then each matrix after an empty line, its rows under the first,
+// and an empty line.
 std::string checkListing(const std::vector<std::string>& lines, std::size_t at) {
     if (at + 12 > lines.size())
         return "a listing cut short";
