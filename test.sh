@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# ./test.sh: set-up, then the whole test suite in three builds:
+# ./test.sh: set-up, then the whole test suite in four builds:
 #   build/       Release; every test, the Java VM ones included
 #   build-asan/  AddressSanitizer + UndefinedBehaviorSanitizer; every test,
 #                the Java VM ones included (their programs carry built-in
@@ -9,6 +9,10 @@
 #   build-win64/ Windows x86_64 cross build (MinGW-w64, static .exe files):
 #                the containers, libraries and consoles with their tests, run
 #                under Wine; the Java side and the soaks stay Linux-only
+#   build-arm64/ arm64 Linux cross build (Debian's aarch64 cross compiler,
+#                the arm64 JDK unpacked into the build tree): every test, the
+#                Java VM ones and their -Xcheck:jni twins included, run under
+#                qemu-aarch64; no benchmarks, fuzzers or sanitizers
 # Exits non-zero on any failure or sanitizer report.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -30,3 +34,8 @@ scripts/build.sh build-win64 Release --toolchain cmake/mingw-w64-x86_64.cmake
 # the same test passing on every rerun); a test gets up to three runs here.
 ctest --test-dir build-win64 --output-on-failure -j "$jobs" --repeat until-pass:3
 echo "test.sh: the Windows stage (build-win64, tests under Wine) took $((SECONDS - windows_start)) s"
+
+arm64_start=$SECONDS
+scripts/build.sh build-arm64 Release --toolchain cmake/aarch64-linux-gnu.cmake -DBREWGATE_BENCH=OFF
+ctest --test-dir build-arm64 --output-on-failure -j "$jobs"
+echo "test.sh: the arm64 stage (build-arm64, tests under qemu-aarch64) took $((SECONDS - arm64_start)) s"

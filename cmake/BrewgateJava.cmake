@@ -64,6 +64,18 @@ if(NOT Java_VERSION_MAJOR EQUAL BREWGATE_JAVA_MAJOR)
                       "clear the cache or pass -DJava_JAVAC_EXECUTABLE")
 endif()
 include(UseJava)
+# A cross build compiles its Java classes with the host's JDK (class files
+# are the same everywhere) but takes jni.h and libjvm.so from the target's
+# JDK, unpacked from Debian's packages into the build tree.
+if(BREWGATE_DEBIAN_ARCH)
+  include(BrewgateTargetPackages)
+  brewgate_target_packages(openjdk-${BREWGATE_JAVA_MAJOR}-jre-headless openjdk-${BREWGATE_JAVA_MAJOR}-jdk-headless zlib1g)
+  set(JAVA_HOME "${BREWGATE_TARGET_ROOT}/usr/lib/jvm/java-${BREWGATE_JAVA_MAJOR}-openjdk-${BREWGATE_DEBIAN_ARCH}")
+  brewgate_jdk_major("${JAVA_HOME}" major)
+  if(NOT major STREQUAL BREWGATE_JAVA_MAJOR)
+    message(FATAL_ERROR "No JDK ${BREWGATE_JAVA_MAJOR} in ${JAVA_HOME}: remove ${BREWGATE_TARGET_ROOT} and configure again")
+  endif()
+endif()
 find_package(JNI REQUIRED COMPONENTS JVM)
 get_filename_component(BREWGATE_JVM_LIBRARY_DIR "${JAVA_JVM_LIBRARY}" DIRECTORY)
 message(STATUS "Java side: JDK ${BREWGATE_JAVA_HOME}, libjvm in ${BREWGATE_JVM_LIBRARY_DIR}")

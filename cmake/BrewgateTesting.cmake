@@ -1,6 +1,8 @@
 # Test helpers shared by every folder under tests/.
 if(WIN32)
   include(BrewgateWindowsTesting)
+elseif(CMAKE_CROSSCOMPILING)
+  include(BrewgateCrossTesting)
 else()
   find_package(GTest REQUIRED)
 endif()

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need, and only what is missing:
 # one apt-get update, then one apt-get install of the missing packages.
+# Adds arm64 to apt's architectures (for the arm64 build's packages, which
+# are fetched, never installed).
 set -euo pipefail
 
 packages=(
@@ -15,8 +17,16 @@ packages=(
   libclang-rt-14-dev       # libFuzzer and clang's sanitizer runtimes
   g++-mingw-w64-x86-64-posix  # the Windows x86_64 cross compiler (posix threads variant)
   wine64                   # runs the Windows test programs (/usr/lib/wine/wine64)
-  googletest               # GoogleTest sources (/usr/src/googletest) for the Windows build
+  googletest               # GoogleTest sources (/usr/src/googletest) for the cross builds
+  g++-aarch64-linux-gnu    # the arm64 Linux cross compiler
+  qemu-user                # runs the arm64 programs (qemu-aarch64)
 )
+
+# The arm64 build unpacks Debian's arm64 JDK and zlib into its build tree
+# (cmake/BrewgateTargetPackages.cmake), which apt fetches only once arm64 is
+# one of its architectures and its package lists are read.
+foreign_arch=arm64
+foreign_probe=openjdk-17-jdk-headless:$foreign_arch
 
 missing=()
 for package in "${packages[@]}"; do
@@ -25,12 +35,25 @@ for package in "${packages[@]}"; do
   fi
 done
 
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
+export DEBIAN_FRONTEND=noninteractive
+
+update=0
+if ((${#missing[@]})); then update=1; fi
+if ! dpkg --print-foreign-architectures | grep -qx "$foreign_arch"; then
+  echo "setup: adding the $foreign_arch architecture to apt"
+  "${sudo[@]}" dpkg --add-architecture "$foreign_arch"
+  update=1
+elif ! apt-cache show "$foreign_probe" >/dev/null 2>&1; then
+  update=1
+fi
+
+if ((update)); then
+  "${sudo[@]}" apt-get update -q
+fi
 if ((${#missing[@]})); then
   echo "setup: installing ${missing[*]}"
-  sudo=()
-  if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo[@]}" apt-get update -q
   "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
   echo "setup: installed in $SECONDS s"
 fi

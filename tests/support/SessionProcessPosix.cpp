@@ -12,6 +12,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "ExecProgram.h"
+
 namespace testing_support {
 namespace {
 
@@ -117,9 +119,7 @@ SessionResult runProcess(const std::string& program, const std::string& input, b
         std::signal(SIGPIPE, SIG_DFL);
         dup2(fromFile ? inputFile : in.fd[0], STDIN_FILENO);
         dup2(out.fd[1], STDOUT_FILENO);
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-        std::perror("exec");
-        _exit(127);
+        execProgram(program);
     }
     out.close(1);
     in.close(0);

@@ -12,6 +12,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "ExecProgram.h"
+
 namespace testing_support {
 namespace {
 
@@ -66,9 +68,7 @@ void openQuietTerminal(Descriptor& master, Descriptor& slave) {
     ioctl(slave, TIOCSCTTY, 0);
     dup2(slave, STDIN_FILENO);
     dup2(slave, STDOUT_FILENO);
-    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-    std::perror("exec");
-    _exit(127);
+    execProgram(program);
 }
 
 // What is typed: input, then the end-of-file key at the start of a line. A
