@@ -30,17 +30,16 @@ const char* const setStdOutToNativeClass = "de/ormelo/brewgate/SetStdOutToNative
 const char* const classPathPrefix = "-Djava.class.path=";
 const char* const libraryPathPrefix = "-Djava.library.path=";
 
-// The shared diagnostics, written with the line number of the caller.
-#define TRACE_AT(function, line, ...) ::brewgate::traceLine(__FILE__, function, line, __VA_ARGS__)
+// resetClasspath's first refusal line lacks the trailing blank of all the others.
+enum class RefusalText { WithBlank, WithoutBlank };
 
 // The refusal of every configuration operation once the VM is starting.
-// resetClasspath's first line lacks the trailing blank of all the others.
-bool refused(const char* function, int line, bool withBlank = true) {
+bool refused(const char* function, int line, RefusalText text = RefusalText::WithBlank) {
     if (JVMHandler::isStarted == JVMHandler::NO)
         return false;
     TRACE_AT(function, line,
-             withBlank ? "Es koennen keine Startvariablen geaendert werden, "
-                       : "Es koennen keine Startvariablen geaendert werden,");
+             text == RefusalText::WithBlank ? "Es koennen keine Startvariablen geaendert werden, "
+                                            : "Es koennen keine Startvariablen geaendert werden,");
     TRACE_AT(function, line, "da die Java VM schon gestartet wurde!");
     return true;
 }
@@ -176,7 +175,10 @@ void recordDeferred(char stream, char target) {
     JVMHandler::atInitSetJavaOutToC = JVMHandler::YES;
 }
 
-int requestStream(char stream, char target, bool reportEnv) {
+// Whether setJavaStream reports a failed GetEnv (only its two-letter form does).
+enum class EnvReport { Traced, Silent };
+
+int requestStream(char stream, char target, EnvReport report) {
     if (JVMHandler::isRunning != JVMHandler::YES) {
         recordDeferred(stream, target);
         return 1;
@@ -184,7 +186,7 @@ int requestStream(char stream, char target, bool reportEnv) {
     JNIEnv* env = nullptr;
     jint result = JVMHandler::jvm->GetEnv(reinterpret_cast<void**>(&env), JVMHandler::JavaVersion);
     if (result != JNI_OK) {
-        if (reportEnv)
+        if (report == EnvReport::Traced)
             traceEnvFailure("JVMHandler::setJavaStream", __LINE__, result);
         return 0;
     }
@@ -229,7 +231,9 @@ JVMHandler::~JVMHandler() {
         Brewlog::closeTmpFile(status);
         return;
     }
-    if (attachedHere == YES && jvm->DetachCurrentThread() != 0)
+    // Once the VM is destroyed its threads are gone with it, and the jvm
+    // pointer must not be used any more.
+    if (attachedHere == YES && isRunning == YES && jvm->DetachCurrentThread() != 0)
         TRACE_LINE("JVMHandler::~JVMHandler",
                    "!! FEHLER Beim Abmelden des Objects hat die Funktion DetachCurrentThread() ein Fehler gemeldet !!");
     env = nullptr;
@@ -291,7 +295,7 @@ void JVMHandler::startJVM(int& status) {
 }
 
 int JVMHandler::resetClasspath() {
-    if (refused("JVMHandler::resetClasspath", __LINE__, false))
+    if (refused("JVMHandler::resetClasspath", __LINE__, RefusalText::WithoutBlank))
         return 0;
     javaClassPath = std::string(classPathPrefix) + ".\\";
     return 1;
@@ -459,17 +463,21 @@ void JVMHandler::callJavaSetStream(JNIEnv* env, int& status, char stream, char t
     env->ExceptionCheck();
     TRACE_LINE(function, "..fertig.");
     env->DeleteLocalRef(switchClass);
+    // The redirection works, but with no log open every line Java writes on
+    // that stream is dropped; say so once, where it is done.
+    if (upperTarget == 'C' && Brewlog::javaMsgFile == nullptr)
+        TRACE_LINE(function, "No log is open: every line Java writes after ", method, " is lost");
 }
 
 int JVMHandler::setJavaStream(char stream, char target) {
     if (Brewlog::printLnObj == nullptr)
         Brewlog::printLnObj = new Brewlog();
-    return requestStream(stream, target, true);
+    return requestStream(stream, target, EnvReport::Traced);
 }
 
 int JVMHandler::setJavaStream(char stream, char target, Brewlog* log) {
     if (log == nullptr)
         return 0;
     Brewlog::printLnObj = log;
-    return requestStream(stream, target, false);
+    return requestStream(stream, target, EnvReport::Silent);
 }
