@@ -23,9 +23,97 @@
 #include "TraceLine.h"
 #include "TypeLetters.h"
 
+namespace brewgate {
+
+// What the parameter letters come to.
+struct Signature {
+    std::string descriptor;
+    int count = 0;
+    bool arrayForm = false;   // a native letter: the arguments need converting
+    bool narrowRows = false;  // Z, B, C or S: the list form would pass whole ints
+};
+
+// What a cached call keeps of its letter walk and lookups.
+struct CachedCall {
+    bool instance;                 // the callObject family: the class is the instance's
+    const char* returnDescriptor;  // the member's own
+    std::string className;         // empty for instance calls
+    std::string methodName;
+    std::string letters;
+    jclass cls;                    // global reference; null for instance calls
+    jmethodID method;
+    Signature sig;
+};
+
+// An object's cached calls. An object belongs to one thread, so nothing here
+// takes a lock. A loop calling one method finds it at once (the last hit is
+// tried first).
+class LookupCache {
+public:
+    const CachedCall* find(bool instance, const char* className, const char* methodName, std::string_view letters,
+                           const char* returnDescriptor) {
+        if (lastHit_ < calls_.size() && matches(calls_[lastHit_], instance, className, methodName, letters, returnDescriptor))
+            return &calls_[lastHit_];
+        for (std::size_t k = 0; k < calls_.size(); ++k)
+            if (matches(calls_[k], instance, className, methodName, letters, returnDescriptor)) {
+                lastHit_ = k;
+                return &calls_[k];
+            }
+        return nullptr;
+    }
+    void add(CachedCall call) {
+        calls_.push_back(std::move(call));
+        lastHit_ = calls_.size() - 1;
+    }
+    // Deletes the global references; env is null once the VM is gone.
+    void release(JNIEnv* env) {
+        if (env == nullptr)
+            return;
+        for (const CachedCall& call : calls_)
+            if (call.cls != nullptr)
+                env->DeleteGlobalRef(call.cls);
+        if (stringClass != nullptr)
+            env->DeleteGlobalRef(stringClass);
+    }
+
+    jclass stringClass = nullptr;  // global reference, for the String check
+
+private:
+    static bool matches(const CachedCall& call, bool instance, const char* className, const char* methodName,
+                        std::string_view letters, const char* returnDescriptor) {
+        return call.instance == instance &&
+               (call.returnDescriptor == returnDescriptor || std::strcmp(call.returnDescriptor, returnDescriptor) == 0) &&
+               call.methodName == methodName && call.letters == letters && (instance || call.className == className);
+    }
+
+    std::vector<CachedCall> calls_;
+    std::size_t lastHit_ = 0;
+};
+
+// The core's access to an object's cache.
+struct CallCore {
+    static LookupCache& cache(Brewgate& bridge) {
+        if (bridge.lookupCache == nullptr)
+            bridge.lookupCache = new LookupCache();
+        return *bridge.lookupCache;
+    }
+    static void dropCache(Brewgate& bridge, JNIEnv* env) {
+        if (bridge.lookupCache == nullptr)
+            return;
+        bridge.lookupCache->release(env);
+        delete bridge.lookupCache;
+        bridge.lookupCache = nullptr;
+    }
+};
+
+}  // namespace brewgate
+
 namespace {
 
 using brewgate::argumentList;
+using brewgate::CachedCall;
+using brewgate::CallCore;
+using brewgate::LookupCache;
 using brewgate::LetterRow;
 using brewgate::LocalRef;
 using brewgate::orEmpty;
@@ -53,9 +141,12 @@ bool javaCallable(const JVMHandler* handler, int& status, const char* function) 
     return true;
 }
 
+bool debugLinesWanted() { return Brewgate::debugLines != Brewgate::NO; }
+
 // The plain debug line of every instance method lookup: no trace prefix.
 void writeLookupLine(jclass cls, const char* name, const char* descriptor) {
-    brewgate::plainLine("VENK::", static_cast<const void*>(cls), orEmpty(name), orEmpty(descriptor));
+    if (debugLinesWanted())
+        brewgate::plainLine("VENK::", static_cast<const void*>(cls), orEmpty(name), orEmpty(descriptor));
 }
 
 // GetMethodID with the "VENK::" lines and the failure report of findMethod,
@@ -137,27 +228,23 @@ int reportArgumentError(const LetterRow& row, std::string_view letters, const ch
 
 // ---- the signature language ----
 
-// What the parameter letters come to.
-struct Signature {
-    std::string descriptor;
-    int count = 0;
-    bool arrayForm = false;   // a native letter: the arguments need converting
-    bool narrowRows = false;  // Z, B, C or S: the list form would pass whole ints
-};
+using brewgate::Signature;
 
 // Reads the letters into sig, with every trace line of createSignature.
 // status is set only on failure; the walk stops at the first error.
 void describeParameters(int& status, std::string_view letters, std::string_view returnDescriptor,
                         const char* className, const char* methodName, Signature& sig) {
     const char* function = "Brewgate::createSignature";
+    const bool debug = debugLinesWanted();
     sig.descriptor.assign(1, '(');
     for (std::size_t at = 0; at < letters.size();) {
         const LetterRow row = brewgate::readRow(letters, at);
         for (std::size_t mark = 0; mark < row.marks; ++mark) {
-            TRACE_LINE(function, "VENK::Parameter <", '[', ">");
+            if (debug)
+                TRACE_LINE(function, "VENK::Parameter <", '[', ">");
             sig.descriptor += '[';
         }
-        if (row.kind != LetterRow::End)
+        if (debug && row.kind != LetterRow::End)
             TRACE_LINE(function, "VENK::Parameter <", letters[row.elementAt()], ">");
         if (row.kind == LetterRow::MissingSemicolon)
             sig.descriptor += 'L';
@@ -173,7 +260,8 @@ void describeParameters(int& status, std::string_view letters, std::string_view 
     }
     sig.descriptor += ')';
     sig.descriptor += returnDescriptor == "LG" ? std::string_view("Ljava/lang/String;") : returnDescriptor;
-    TRACE_LINE(function, "VENK::Rueckgabe als signature: ", sig.descriptor, " Anzahl Parameter: ", sig.count);
+    if (debug)
+        TRACE_LINE(function, "VENK::Rueckgabe als signature: ", sig.descriptor, " Anzahl Parameter: ", sig.count);
 }
 
 // Callers may rely on the 255 bytes the buffers always had; longer
@@ -339,17 +427,23 @@ template <typename Result>
 struct StaticTarget {
     const char* className;
     LocalRef<jclass> cls;
+    jclass cachedClass = nullptr;
 
+    static constexpr bool cacheable = true;
+    static constexpr bool isInstance = false;
     const char* shownClass() const { return className; }
+    jclass current() const { return cachedClass != nullptr ? cachedClass : cls.get(); }
+    void useCached(const CachedCall& call) { cachedClass = call.cls; }
     jmethodID lookUp(Brewgate& bridge, int& status, const char* methodName, const char* descriptor) {
         cls.reset(bridge.findClass(status, className));
         return status == 0 ? bridge.findStaticMethod(status, cls.get(), methodName, descriptor) : nullptr;
     }
+    jclass classToKeep(JNIEnv* env) const { return static_cast<jclass>(env->NewGlobalRef(cls.get())); }
     Value<Result> call(JNIEnv* env, jmethodID method, va_list& args) {
-        return invoke<Result>(env, JniCalls<Result>::staticList, cls.get(), method, args);
+        return invoke<Result>(env, JniCalls<Result>::staticList, current(), method, args);
     }
     Value<Result> call(JNIEnv* env, jmethodID method, const jvalue* args) {
-        return invoke<Result>(env, JniCalls<Result>::staticArray, cls.get(), method, args);
+        return invoke<Result>(env, JniCalls<Result>::staticArray, current(), method, args);
     }
 };
 
@@ -358,10 +452,14 @@ template <typename Result>
 struct InstanceTarget {
     jobject instance;
 
+    static constexpr bool cacheable = true;
+    static constexpr bool isInstance = true;
     const char* shownClass() const { return instanceClassName; }
+    void useCached(const CachedCall&) {}
     jmethodID lookUp(Brewgate& bridge, int& status, const char* methodName, const char* descriptor) {
         return bridge.findMethod(status, instance, methodName, descriptor);
     }
+    jclass classToKeep(JNIEnv*) const { return nullptr; }
     Value<Result> call(JNIEnv* env, jmethodID method, va_list& args) {
         return invoke<Result>(env, JniCalls<Result>::instanceList, instance, method, args);
     }
@@ -370,19 +468,24 @@ struct InstanceTarget {
     }
 };
 
-// A constructor of a class named by the caller.
+// A constructor of a class named by the caller. An object is constructed
+// once, so there is nothing to cache.
 struct ConstructorTarget {
     const char* className;
     LocalRef<jclass> cls;
     bool requested = false;  // the VM was asked for an instance
 
+    static constexpr bool cacheable = false;
+    static constexpr bool isInstance = false;
     const char* shownClass() const { return className; }
+    void useCached(const CachedCall&) {}
     jmethodID lookUp(Brewgate& bridge, int& status, const char* methodName, const char* descriptor) {
         cls.reset(bridge.findClass(status, className));
         if (status != 0)
             return nullptr;
         return lookUpMethod(bridge.jvmHandler->env, "Brewgate::Brewgate", status, cls.get(), methodName, descriptor);
     }
+    jclass classToKeep(JNIEnv*) const { return nullptr; }
     jobject call(JNIEnv* env, jmethodID method, va_list& args) {
         requested = true;
         return env->NewObjectV(cls.get(), method, args);
@@ -393,6 +496,35 @@ struct ConstructorTarget {
     }
 };
 
+// Adds a call whose lookups succeeded to the cache.
+template <typename Target>
+void keepCall(LookupCache& cache, JNIEnv* env, const Target& target, const char* methodName, std::string_view letters,
+              const char* returnDescriptor, jmethodID method, Signature sig) {
+    jclass cls = target.classToKeep(env);
+    if (!Target::isInstance && cls == nullptr)
+        return;  // no global reference to be had: the call simply stays uncached
+    cache.add(CachedCall{Target::isInstance, returnDescriptor, Target::isInstance ? std::string() : target.shownClass(),
+                         methodName, std::string(letters), cls, method, std::move(sig)});
+}
+
+// The argument array of the array form, on the stack for a few arguments,
+// with the Java strings and arrays made for it.
+class ArgumentValues {
+public:
+    ArgumentValues(JNIEnv* env, std::size_t count) : made(env) {
+        if (count > inlineCount)
+            heap_.reset(new jvalue[count]());
+    }
+    jvalue* data() { return heap_ != nullptr ? heap_.get() : inline_; }
+
+    MadeReferences made;
+
+private:
+    static constexpr std::size_t inlineCount = 8;
+    jvalue inline_[inlineCount] = {};
+    std::unique_ptr<jvalue[]> heap_;
+};
+
 // The core of every call: the descriptor from the letters, the converted
 // arguments where the list form cannot carry them, the lookups, the call.
 // status is 0 on entry. A Java exception (from a conversion or the method)
@@ -401,6 +533,9 @@ struct ConstructorTarget {
 // The array form is taken for native letters, and also for Z, B, C and S:
 // the VM reads those from a va_list as whole ints, so 0xFF for a byte would
 // arrive as 255, a value no Java byte holds. The argument walk narrows them.
+//
+// With cacheLookups a call found in the object's cache skips the letter walk
+// and the lookups; a call not found is added after its lookups succeeded.
 template <typename Result, typename Target>
 Value<Result> callJava(Brewgate& bridge, int& status, Target& target, const char* function,
                        const char* methodName, const char* letters, const char* returnDescriptor,
@@ -409,22 +544,42 @@ Value<Result> callJava(Brewgate& bridge, int& status, Target& target, const char
         return Value<Result>{};
     JNIEnv* env = bridge.jvmHandler->env;
     const std::string_view text = orEmpty(letters);
+    LookupCache* cache =
+        Target::cacheable && Brewgate::cacheLookups == Brewgate::YES ? &CallCore::cache(bridge) : nullptr;
+    const CachedCall* hit = cache != nullptr && methodName != nullptr
+                                ? cache->find(Target::isInstance, target.shownClass(), methodName, text, returnDescriptor)
+                                : nullptr;
     Signature sig;
-    describeParameters(status, text, returnDescriptor, target.shownClass(), methodName, sig);
+    jmethodID method = nullptr;
+    if (hit != nullptr) {
+        // Copied out: a Java method may call back into this object and grow the cache.
+        sig.count = hit->sig.count;
+        sig.arrayForm = hit->sig.arrayForm;
+        sig.narrowRows = hit->sig.narrowRows;
+        method = hit->method;
+        target.useCached(*hit);
+    } else {
+        describeParameters(status, text, returnDescriptor, target.shownClass(), methodName, sig);
+    }
     const bool arrayForm = sig.arrayForm || (sig.narrowRows && status == 0);
     const std::size_t entries = static_cast<std::size_t>(sig.count);
-    std::unique_ptr<jvalue[]> values;
-    MadeReferences made(env);
+    ArgumentValues values(env, arrayForm ? entries : 0);
     if (arrayForm) {
-        values.reset(new jvalue[entries]());
-        readArguments(bridge, status, text, entries, target.shownClass(), methodName, &args, values.get(), &made);
+        readArguments(bridge, status, text, entries, target.shownClass(), methodName, &args, values.data(),
+                      &values.made);
         if (env->ExceptionCheck())
             return Value<Result>{};
     }
-    jmethodID method = target.lookUp(bridge, status, methodName, sig.descriptor.c_str());
-    if (status != 0)
+    if (hit == nullptr) {
+        method = target.lookUp(bridge, status, methodName, sig.descriptor.c_str());
+        if (status != 0)
+            return Value<Result>{};
+        if (cache != nullptr)
+            keepCall(*cache, env, target, methodName, text, returnDescriptor, method, std::move(sig));
+    } else if (status != 0) {
         return Value<Result>{};
-    Value<Result> result = arrayForm ? target.call(env, method, values.get()) : target.call(env, method, args);
+    }
+    Value<Result> result = arrayForm ? target.call(env, method, values.data()) : target.call(env, method, args);
     env->ExceptionCheck();  // whatever Java threw stays pending for the host
     return result;
 }
@@ -456,6 +611,18 @@ Result passOn(Brewgate&, int&, Result result, const char*) { return result; }
 
 void discard(Brewgate&, int&, int, const char*) {}
 
+// java/lang/String for the String check: looked up on every call, or once
+// per object with cacheLookups.
+jclass stringClassFor(Brewgate& bridge, int& status, LocalRef<jclass>& found) {
+    LookupCache* cache = Brewgate::cacheLookups == Brewgate::YES ? &CallCore::cache(bridge) : nullptr;
+    if (cache != nullptr && cache->stringClass != nullptr)
+        return cache->stringClass;
+    found.reset(bridge.findClass(status, "java/lang/String"));
+    if (cache != nullptr && status == 0)
+        cache->stringClass = static_cast<jclass>(bridge.jvmHandler->env->NewGlobalRef(found.get()));
+    return found.get();
+}
+
 // G and Ng accept only a String.
 template <MessageEnd end>
 jstring checkedString(Brewgate& bridge, int& status, jobject result, const char* function) {
@@ -464,13 +631,14 @@ jstring checkedString(Brewgate& bridge, int& status, jobject result, const char*
     if (status != 0 || env->ExceptionCheck())
         return nullptr;
     const char* const lineEnd = end == MessageEnd::OwnLineEnd ? "\n" : "";
-    LocalRef<jclass> stringClass(env, bridge.findClass(status, "java/lang/String"));
+    LocalRef<jclass> found(env, nullptr);
+    jclass stringClass = stringClassFor(bridge, status, found);
     if (status != 0) {
         status = 311;
         TRACE_LINE(function, "Klasse 'java/lang/String' wurde nicht gefunden.", lineEnd);
         return nullptr;
     }
-    if (!env->IsInstanceOf(owned.get(), stringClass.get())) {
+    if (!env->IsInstanceOf(owned.get(), stringClass)) {
         status = 312;
         TRACE_LINE(function, "Das R", "\xFC", "ckgabeobject ist nicht vom Typ jstring.", lineEnd);
         return nullptr;
@@ -499,11 +667,15 @@ char nativeChar(Brewgate& bridge, int& status, jchar result, const char*) {
 
 // ---- objects and lookups ----
 
-Brewgate::Brewgate() : jObj(nullptr), className(staticCallName), jvmHandler(nullptr) {
+int Brewgate::debugLines = Brewgate::YES;
+int Brewgate::cacheLookups = Brewgate::NO;
+
+Brewgate::Brewgate() : jObj(nullptr), className(staticCallName), jvmHandler(nullptr), lookupCache(nullptr) {
     jvmHandler = new JVMHandler(className.c_str());
 }
 
-Brewgate::Brewgate(const char* name) : jObj(nullptr), className(orEmpty(name)), jvmHandler(nullptr) {
+Brewgate::Brewgate(const char* name)
+    : jObj(nullptr), className(orEmpty(name)), jvmHandler(nullptr), lookupCache(nullptr) {
     jvmHandler = new JVMHandler(className.c_str());
     const char* function = "Brewgate::Brewgate";
     int status = 0;
@@ -526,7 +698,7 @@ Brewgate::Brewgate(const char* name) : jObj(nullptr), className(orEmpty(name)), 
 }
 
 Brewgate::Brewgate(const char* name, const char* letters, ...)
-    : jObj(nullptr), className(orEmpty(name)), jvmHandler(nullptr) {
+    : jObj(nullptr), className(orEmpty(name)), jvmHandler(nullptr), lookupCache(nullptr) {
     // The handler comes first: converting native arguments needs the VM.
     jvmHandler = new JVMHandler(className.c_str());
     const char* function = "Brewgate::Brewgate";
@@ -550,9 +722,11 @@ Brewgate::Brewgate(const char* name, const char* letters, ...)
 
 Brewgate::~Brewgate() {
     // Once the VM is gone, so is every reference into it.
-    if (jObj != nullptr && jvmHandler != nullptr && jvmHandler->env != nullptr && JVMHandler::isRunning == YES)
-        jvmHandler->env->DeleteGlobalRef(jObj);
+    JNIEnv* jni = jvmHandler != nullptr && JVMHandler::isRunning == YES ? jvmHandler->env : nullptr;
+    if (jObj != nullptr && jni != nullptr)
+        jni->DeleteGlobalRef(jObj);
     jObj = nullptr;
+    brewgate::CallCore::dropCache(*this, jni);
     delete jvmHandler;
     jvmHandler = nullptr;
 }

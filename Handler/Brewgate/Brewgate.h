@@ -94,6 +94,11 @@
 #include "BrewgateExport.h"
 #include "JVMHandler.h"
 
+namespace brewgate {
+class LookupCache;
+struct CallCore;
+}  // namespace brewgate
+
 class BREWGATE_API Brewgate {
 public:
     // Copies of JVMHandler's flag values and verbosity codes.
@@ -102,6 +107,24 @@ public:
     static constexpr int JNI = JVMHandler::JNI;
     static constexpr int CLASS = JVMHandler::CLASS;
     static constexpr int GC = JVMHandler::GC;
+
+    // Opt-ins for hosts that call Java in a loop; set them before other
+    // threads use the bridge. Both are off by default, which keeps every
+    // line and status as described above.
+    //
+    // debugLines (YES): NO leaves out the "VENK::" debug lines (the letters,
+    // the descriptor, the instance lookups), and nothing else: every other
+    // trace line and every status stays.
+    static int debugLines;
+    // cacheLookups (NO): YES keeps, after a successful lookup, what a call
+    // needs again (a global reference to the class, the method ID, the
+    // descriptor of the letters) in the object, so a repeated call with the
+    // same class, method and letters skips the letter walk and the lookups,
+    // and with them their "VENK::" lines. Failures are never kept: a failing
+    // call traces as always. The class is looked up with the class loader of
+    // the first call's context, and a cached class is not unloaded while it
+    // is cached; the references go with the object.
+    static int cacheLookups;
 
     jobject jObj;             // global reference to our instance; null for static calls
     std::string className;    // "<Object fuer Statiche Aufrufe>" for a static-call object
@@ -218,7 +241,9 @@ public:
     jstring getUniCodeStringFromArgs(int& status, void*& args);
 
 private:
+    friend struct brewgate::CallCore;
     JNIEnv* env() const { return jvmHandler->env; }
+    brewgate::LookupCache* lookupCache;  // made by the first cached call
 };
 
 #endif

@@ -22,6 +22,8 @@ int JVMHandler::printLnRegistered = JVMHandler::NO;
 int JVMHandler::atInitSetJavaOutToC = JVMHandler::NO;
 int JVMHandler::atInitSetJavaErrToC = JVMHandler::NO;
 JavaVM* JVMHandler::jvm = nullptr;
+int JVMHandler::interpretedOnly = JVMHandler::YES;
+std::vector<std::string> JVMHandler::hostVMOptions;
 
 namespace {
 
@@ -245,7 +247,9 @@ void JVMHandler::startJVM(int& status) {
     javaClassPath = adjusted(javaClassPath);
     TRACE_LINE(function, "Java ClassPath =", javaClassPath);
 
-    std::vector<Option> options{{javaClassPath, nullptr}, {"-Djava.compiler=NONE", nullptr}};
+    std::vector<Option> options{{javaClassPath, nullptr}};
+    if (interpretedOnly != NO)
+        options.push_back({"-Djava.compiler=NONE", nullptr});
     appendVerboseOptions(options, verbose);
     if (!nativeLibraryPath.empty()) {
         nativeLibraryPath = adjusted(nativeLibraryPath);
@@ -263,6 +267,8 @@ void JVMHandler::startJVM(int& status) {
         options.push_back({"exit", exitHook});
     if (abortHook != nullptr)
         options.push_back({"abort", abortHook});
+    for (const std::string& option : hostVMOptions)
+        options.push_back({option, nullptr});
 
     std::vector<JavaVMOption> vmOptions(options.size());
     for (std::size_t i = 0; i < options.size(); ++i) {
@@ -367,6 +373,26 @@ int JVMHandler::addVerboseClass() {
 
 int JVMHandler::addVerboseJNI() {
     return configure("JVMHandler::addVerboseJNI", __LINE__, [] { verbose += JNI; });
+}
+
+int JVMHandler::addVMOption(const char* option) {
+    const char* function = "JVMHandler::addVMOption";
+    if (refused(function, __LINE__))
+        return 0;
+    if (option == nullptr || *option == '\0') {
+        TRACE_LINE(function, "An empty VM option is not added");
+        return 0;
+    }
+    if (hostVMOptions.size() >= static_cast<std::size_t>(maxVMOptions)) {
+        TRACE_LINE(function, "More than ", maxVMOptions, " VM options: <", option, "> is not added");
+        return 0;
+    }
+    hostVMOptions.emplace_back(option);
+    return 1;
+}
+
+int JVMHandler::useJIT() {
+    return configure("JVMHandler::useJIT", __LINE__, [] { interpretedOnly = NO; });
 }
 
 int JVMHandler::setVfprintHook() {
