@@ -7,13 +7,14 @@
 find_program(BREWGATE_FUZZ_CXX NAMES clang++ clang++-14)
 
 # brewgate_fuzz_target(<name> SOURCES <files...> [INCLUDES <dirs...>]
+#                      [LINK <linker arguments...>]
 #                      SEEDS <dir> [SECONDS <n>] [ARGS <libFuzzer options...>])
 function(brewgate_fuzz_target name)
   if(NOT BREWGATE_FUZZ_CXX)
     message(WARNING "clang++ not found: fuzz target ${name} left out")
     return()
   endif()
-  cmake_parse_arguments(arg "" "SEEDS;SECONDS" "SOURCES;INCLUDES;ARGS" ${ARGN})
+  cmake_parse_arguments(arg "" "SEEDS;SECONDS" "SOURCES;INCLUDES;LINK;ARGS" ${ARGN})
   if(NOT arg_SECONDS)
     set(arg_SECONDS 30)
   endif()
@@ -31,7 +32,7 @@ function(brewgate_fuzz_target name)
     COMMAND ${BREWGATE_FUZZ_CXX} -std=c++17 -g -O1 -Wall -Wextra
             -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all
             "-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=" ${includes} ${sources}
-            -MD -MF ${program}.d -o ${program}
+            ${arg_LINK} -MD -MF ${program}.d -o ${program}
     DEPFILE ${program}.d
     DEPENDS ${sources}
     COMMENT "Building fuzz target ${name} with clang"

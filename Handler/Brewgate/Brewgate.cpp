@@ -1,66 +1,310 @@
+// Brewgate: objects and lookups, the signature language, the call families
+// and the constructor with arguments, native registration, argument
+// marshaling and the character and string conversions.
+//
+// Every operation that would call JNI first asks whether it may
+// (javaCallable): not once the VM is gone, and not while a Java exception is
+// pending, since JNI forbids nearly every call then. The exception stays
+// pending for the host, and the operation reports status 12 (13 without a VM).
+
 #include "Brewgate.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstring>
-#include <iostream>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
 #include "BridgeInternals.h"
+#include "NativeText.h"
 #include "TraceLine.h"
 #include "TypeLetters.h"
+
+namespace brewgate {
+
+// What the parameter letters come to.
+struct Signature {
+    std::string descriptor;
+    int count = 0;
+    bool arrayForm = false;   // a native letter: the arguments need converting
+    bool narrowRows = false;  // Z, B, C or S: the list form would pass whole ints
+};
+
+// What a cached call keeps of its letter walk and lookups.
+struct CachedCall {
+    bool instance;                 // the callObject family: the class is the instance's
+    const char* returnDescriptor;  // the member's own
+    std::string className;         // empty for instance calls
+    std::string methodName;
+    std::string letters;
+    jclass cls;                    // global reference; null for instance calls
+    jmethodID method;
+    Signature sig;
+};
+
+// An object's cached calls. An object belongs to one thread, so nothing here
+// takes a lock. A loop calling one method finds it at once (the last hit is
+// tried first).
+class LookupCache {
+public:
+    const CachedCall* find(bool instance, const char* className, const char* methodName, std::string_view letters,
+                           const char* returnDescriptor) {
+        if (lastHit_ < calls_.size() && matches(calls_[lastHit_], instance, className, methodName, letters, returnDescriptor))
+            return &calls_[lastHit_];
+        for (std::size_t k = 0; k < calls_.size(); ++k)
+            if (matches(calls_[k], instance, className, methodName, letters, returnDescriptor)) {
+                lastHit_ = k;
+                return &calls_[k];
+            }
+        return nullptr;
+    }
+    void add(CachedCall call) {
+        calls_.push_back(std::move(call));
+        lastHit_ = calls_.size() - 1;
+    }
+    // Deletes the global references; env is null once the VM is gone.
+    void release(JNIEnv* env) {
+        if (env == nullptr)
+            return;
+        for (const CachedCall& call : calls_)
+            if (call.cls != nullptr)
+                env->DeleteGlobalRef(call.cls);
+        if (stringClass != nullptr)
+            env->DeleteGlobalRef(stringClass);
+    }
+
+    jclass stringClass = nullptr;  // global reference, for the String check
+
+private:
+    static bool matches(const CachedCall& call, bool instance, const char* className, const char* methodName,
+                        std::string_view letters, const char* returnDescriptor) {
+        return call.instance == instance &&
+               (call.returnDescriptor == returnDescriptor || std::strcmp(call.returnDescriptor, returnDescriptor) == 0) &&
+               call.methodName == methodName && call.letters == letters && (instance || call.className == className);
+    }
+
+    std::vector<CachedCall> calls_;
+    std::size_t lastHit_ = 0;
+};
+
+// The core's access to an object's cache.
+struct CallCore {
+    static LookupCache& cache(Brewgate& bridge) {
+        if (bridge.lookupCache == nullptr)
+            bridge.lookupCache = new LookupCache();
+        return *bridge.lookupCache;
+    }
+    static void dropCache(Brewgate& bridge, JNIEnv* env) {
+        if (bridge.lookupCache == nullptr)
+            return;
+        bridge.lookupCache->release(env);
+        delete bridge.lookupCache;
+        bridge.lookupCache = nullptr;
+    }
+};
+
+}  // namespace brewgate
 
 namespace {
 
 using brewgate::argumentList;
+using brewgate::CachedCall;
+using brewgate::CallCore;
+using brewgate::LookupCache;
 using brewgate::LetterRow;
 using brewgate::LocalRef;
-using brewgate::lookUpMethod;
 using brewgate::orEmpty;
+using brewgate::shownLetter;
+using brewgate::statusExceptionPending;
+using brewgate::statusNoVM;
+using brewgate::statusNullArgument;
 
 const char* const staticCallName = "<Object fuer Statiche Aufrufe>";
+const char* const instanceClassName = "einer Instanz";
 
-// The plain debug line of every method lookup: no trace prefix.
-void writeLookupLine(jclass cls, const char* name, const char* descriptor) {
-    std::cout << "VENK::" << static_cast<const void*>(cls) << orEmpty(name) << orEmpty(descriptor)
-              << '\n'
-              << std::flush;
+// Whether the bridge may call JNI for function now; if not, one trace line
+// and the status say why, and nothing is asked of the VM.
+bool javaCallable(const JVMHandler* handler, int& status, const char* function) {
+    if (JVMHandler::isRunning != JVMHandler::YES || handler == nullptr || handler->env == nullptr) {
+        TRACE_LINE(function, "The Java VM is not running: call not made");
+        status = statusNoVM;
+        return false;
+    }
+    if (handler->env->ExceptionCheck()) {
+        TRACE_LINE(function, "A Java exception is pending: call not made (ExceptionDescribe, ExceptionClear first)");
+        status = statusExceptionPending;
+        return false;
+    }
+    return true;
 }
 
-// Reports a faulty row of the argument walk and returns its status. This
-// walk spells "Zeichen" with a capital Z, and an unknown element after "Na"
-// is simply "unbekannt".
+bool debugLinesWanted() { return Brewgate::debugLines != Brewgate::NO; }
+
+// The plain debug line of every instance method lookup: no trace prefix.
+void writeLookupLine(jclass cls, const char* name, const char* descriptor) {
+    if (debugLinesWanted())
+        brewgate::plainLine("VENK::", static_cast<const void*>(cls), orEmpty(name), orEmpty(descriptor));
+}
+
+// GetMethodID with the "VENK::" lines and the failure report of findMethod,
+// under the given function name. A failed lookup leaves its
+// NoSuchMethodError pending for the host.
+jmethodID lookUpMethod(JNIEnv* env, const char* function, int& status, jclass cls, const char* name,
+                       const char* descriptor) {
+    writeLookupLine(cls, name, descriptor);
+    jmethodID method = name != nullptr && descriptor != nullptr ? env->GetMethodID(cls, name, descriptor) : nullptr;
+    if (env->ExceptionCheck() || method == nullptr) {
+        writeLookupLine(cls, name, descriptor);
+        TRACE_LINE(function, "Can't find Method <", orEmpty(name), "> with Signature <", orEmpty(descriptor), ">");
+        status = 2;
+        return nullptr;
+    }
+    return method;
+}
+
+// ---- the letters' error reports ----
+
+// The two lines every letter error starts with.
+void traceWrongSignature(const char* function, const char* className, const char* methodName) {
+    TRACE_LINE(function, "Falsche Signatur f", "\xFC", "r die Methode <", orEmpty(methodName), ">");
+    TRACE_LINE(function, "der Klasse <", orEmpty(className), ">");
+}
+
+//   "Signatur: <letters>" asWhat shown "> an Stelle <index + 1>"
+void traceUnknown(const char* function, std::string_view letters, const std::string& shown, std::size_t index,
+                  const char* asWhat = " unbekannt ist: <") {
+    TRACE_LINE(function, "Signatur: <", letters, ">", asWhat, shown, "> an Stelle <", index + 1, ">");
+}
+
+// The descriptor builder's report of a faulty parameter row; its status.
+int reportParameterError(const LetterRow& row, std::string_view letters, const std::string& builtSoFar,
+                         const char* className, const char* methodName) {
+    const char* function = "Brewgate::createSignature";
+    traceWrongSignature(function, className, methodName);
+    switch (row.kind) {
+    case LetterRow::UnknownNative:
+        traceUnknown(function, letters, "N" + shownLetter(row.letter), row.errorAt);
+        return 7;
+    case LetterRow::UnknownNativeArray:
+        traceUnknown(function, letters, shownLetter(row.letter), row.errorAt, " unbekannt als JArray ist: <");
+        return 5;
+    case LetterRow::MissingSemicolon:
+        TRACE_LINE(function, "In der Signatur: <", builtSoFar, "> fehlt das zeichen <;>");
+        return 9;
+    default:
+        traceUnknown(function, letters, shownLetter(row.letter), row.errorAt);
+        return 5;
+    }
+}
+
+// The argument walk's report of a faulty row; its status. This walk spells
+// "Zeichen" with a capital Z, names a '[' that is not one mark before a
+// primitive letter "unbekannt als JArray", and an unknown element after
+// "Na" simply "unbekannt".
 int reportArgumentError(const LetterRow& row, std::string_view letters, const char* className,
                         const char* methodName) {
     const char* function = "Brewgate::createJValueArgs";
-    brewgate::traceWrongSignature(function, className, methodName);
+    traceWrongSignature(function, className, methodName);
+    if (row.marks > 0) {
+        traceUnknown(function, letters, shownLetter(brewgate::letterAt(letters, row.at + 1)), row.at + 1,
+                     " unbekannt als JArray ist: <");
+        return 5;
+    }
     switch (row.kind) {
     case LetterRow::UnknownNative:
-        brewgate::traceUnknown(function, letters, "N" + brewgate::shownLetter(row.letter), row.errorAt);
+        traceUnknown(function, letters, "N" + shownLetter(row.letter), row.errorAt);
         return 7;
     case LetterRow::MissingSemicolon:
         TRACE_LINE(function, "In der Signatur: <", letters, "> fehlt das Zeichen <;>");
         return 9;
-    case LetterRow::ArrayMark:
-        brewgate::traceUnknown(function, letters, brewgate::shownLetter(row.letter), row.errorAt,
-                               " unbekannt als JArray ist: <");
-        return 5;
     default:
-        brewgate::traceUnknown(function, letters, brewgate::shownLetter(row.letter), row.errorAt);
+        traceUnknown(function, letters, shownLetter(row.letter), row.errorAt);
         return 5;
     }
 }
+
+// ---- the signature language ----
+
+using brewgate::Signature;
+
+// Reads the letters into sig, with every trace line of createSignature.
+// status is set only on failure; the walk stops at the first error.
+void describeParameters(int& status, std::string_view letters, std::string_view returnDescriptor,
+                        const char* className, const char* methodName, Signature& sig) {
+    const char* function = "Brewgate::createSignature";
+    const bool debug = debugLinesWanted();
+    sig.descriptor.assign(1, '(');
+    for (std::size_t at = 0; at < letters.size();) {
+        const LetterRow row = brewgate::readRow(letters, at);
+        for (std::size_t mark = 0; mark < row.marks; ++mark) {
+            if (debug)
+                TRACE_LINE(function, "VENK::Parameter <", '[', ">");
+            sig.descriptor += '[';
+        }
+        if (debug && row.kind != LetterRow::End)
+            TRACE_LINE(function, "VENK::Parameter <", letters[row.elementAt()], ">");
+        if (row.kind == LetterRow::MissingSemicolon)
+            sig.descriptor += 'L';
+        if (row.isError()) {
+            status = reportParameterError(row, letters, sig.descriptor, className, methodName);
+            break;
+        }
+        brewgate::appendElementDescriptor(sig.descriptor, row);
+        sig.count += row.count();
+        sig.arrayForm = sig.arrayForm || row.isNative();
+        sig.narrowRows = sig.narrowRows || row.isNarrow();
+        at += row.length;
+    }
+    sig.descriptor += ')';
+    sig.descriptor += returnDescriptor == "LG" ? std::string_view("Ljava/lang/String;") : returnDescriptor;
+    if (debug)
+        TRACE_LINE(function, "VENK::Rueckgabe als signature: ", sig.descriptor, " Anzahl Parameter: ", sig.count);
+}
+
+// Callers may rely on the 255 bytes the buffers always had; longer
+// descriptors get a buffer that fits them.
+char* newDescriptorBuffer(const std::string& descriptor) {
+    const std::size_t size = std::max<std::size_t>(255, descriptor.size() + 1);
+    char* buffer = new char[size];
+    std::memcpy(buffer, descriptor.c_str(), descriptor.size() + 1);
+    return buffer;
+}
+
+// ---- the argument walk ----
+
+// The Java strings and arrays a walk made from native arguments: the call's
+// temporaries, deleted with it. The caller's own references (J and [
+// letters) are never recorded.
+class MadeReferences {
+public:
+    explicit MadeReferences(JNIEnv* env) : env_(env) {}
+    ~MadeReferences() {
+        for (jobject reference : references_)
+            env_->DeleteLocalRef(reference);
+    }
+    MadeReferences(const MadeReferences&) = delete;
+    MadeReferences& operator=(const MadeReferences&) = delete;
+    void add(jobject reference) {
+        if (reference != nullptr)
+            references_.push_back(reference);
+    }
+
+private:
+    JNIEnv* env_;
+    std::vector<jobject> references_;
+};
 
 // The low byte or the low 16 bits of a promoted argument.
 jbyte lowByte(int value) { return static_cast<jbyte>(static_cast<unsigned char>(value)); }
 jchar low16(int value) { return static_cast<jchar>(value); }
 
-// Stores a Java-typed argument (a row of the list form) into value.
+// Stores a Java-typed argument into value, narrowed as its letter says.
 void readPrimitive(char letter, va_list& args, jvalue& value) {
     switch (letter) {
-    case 'Z': value.z = static_cast<jboolean>(lowByte(va_arg(args, int))); break;
+    case 'Z': value.z = lowByte(va_arg(args, int)) != 0 ? JNI_TRUE : JNI_FALSE; break;
     case 'B': value.b = lowByte(va_arg(args, int)); break;
     case 'C': value.c = low16(va_arg(args, int)); break;
     case 'S': value.s = static_cast<jshort>(low16(va_arg(args, int))); break;
@@ -71,32 +315,372 @@ void readPrimitive(char letter, va_list& args, jvalue& value) {
     }
 }
 
+// The walk of createJValueArgs, recording in made (if given) what it created.
+// At most entries values are written, whatever the letters hold.
+void readArguments(Brewgate& bridge, int& status, std::string_view letters, std::size_t entries,
+                          const char* className, const char* methodName, void* position, jvalue* values,
+                          MadeReferences* made) {
+    va_list& list = argumentList(position);
+    std::size_t next = 0;
+    for (std::size_t at = 0; at < letters.size();) {
+        const LetterRow row = brewgate::readRow(letters, at);
+        if (row.isError() || (row.marks > 0 && !row.isPlainArray())) {
+            status = reportArgumentError(row, letters, className, methodName);
+            return;
+        }
+        at += row.length;
+        if (row.count() == 0)
+            continue;
+        if (next >= entries)
+            return;
+        jvalue& value = values[next++];
+        jobject created = nullptr;
+        if (row.marks > 0) {
+            value.l = va_arg(list, jobject);
+            continue;
+        }
+        switch (row.kind) {
+        case LetterRow::Primitive: readPrimitive(row.letter, list, value); break;
+        case LetterRow::String:
+        case LetterRow::Object: value.l = va_arg(list, jobject); break;
+        case LetterRow::Native:
+            switch (row.letter) {
+            case 'c': value.c = bridge.getUniCodeCharFromArgs(status, position); break;
+            case 's': value.s = static_cast<jshort>(low16(va_arg(list, int))); break;
+            case 'i': value.i = va_arg(list, int); break;
+            case 'l': value.i = static_cast<jint>(va_arg(list, long)); break;
+            case 'f': value.f = static_cast<jfloat>(va_arg(list, double)); break;
+            case 'd': value.d = va_arg(list, double); break;
+            case 'g': created = bridge.getUniCodeStringFromArgs(status, position); break;
+            }
+            break;
+        case LetterRow::NativeArray:
+            switch (row.letter) {
+            case 'c': created = bridge.createJCharArray(status, position); break;
+            case 's': created = bridge.createJShortArray(status, position); break;
+            case 'i': created = bridge.createJIntArray(status, position); break;
+            case 'l': created = bridge.createJIntArrayOfLong(status, position); break;
+            case 'f': created = bridge.createJFloatArray(status, position); break;
+            case 'd': created = bridge.createJDoubleArray(status, position); break;
+            }
+            break;
+        default: break;
+        }
+        if (row.kind == LetterRow::NativeArray || (row.kind == LetterRow::Native && row.letter == 'g')) {
+            value.l = created;
+            if (made != nullptr)
+                made->add(created);
+            // A failed Java string or array leaves its exception (or a
+            // refusal status) behind: no further JNI call may follow.
+            if (status != 0 || bridge.jvmHandler->env->ExceptionCheck())
+                return;
+        }
+    }
+}
 
+// ---- the call core ----
+
+// The VM's call functions for one result type, list form (va_list) and
+// array form (jvalue*), static and instance.
+template <typename Result>
+struct JniCalls;
+
+#define BREWGATE_JNI_CALLS(Result, Type)                                         \
+    template <>                                                                  \
+    struct JniCalls<Result> {                                                    \
+        static constexpr auto staticList = &JNIEnv::CallStatic##Type##MethodV;   \
+        static constexpr auto staticArray = &JNIEnv::CallStatic##Type##MethodA;  \
+        static constexpr auto instanceList = &JNIEnv::Call##Type##MethodV;       \
+        static constexpr auto instanceArray = &JNIEnv::Call##Type##MethodA;      \
+    };
+BREWGATE_JNI_CALLS(void, Void)
+BREWGATE_JNI_CALLS(jboolean, Boolean)
+BREWGATE_JNI_CALLS(jbyte, Byte)
+BREWGATE_JNI_CALLS(jchar, Char)
+BREWGATE_JNI_CALLS(jshort, Short)
+BREWGATE_JNI_CALLS(jint, Int)
+BREWGATE_JNI_CALLS(jlong, Long)
+BREWGATE_JNI_CALLS(jfloat, Float)
+BREWGATE_JNI_CALLS(jdouble, Double)
+BREWGATE_JNI_CALLS(jobject, Object)
+#undef BREWGATE_JNI_CALLS
+
+// What a call hands back: void calls carry a dummy.
+template <typename Result>
+using Value = std::conditional_t<std::is_void_v<Result>, int, Result>;
+
+// Calls fn and keeps its result, if it has one.
+template <typename Result, typename Function, typename... Arguments>
+Value<Result> invoke(JNIEnv* env, Function fn, Arguments... arguments) {
+    if constexpr (std::is_void_v<Result>) {
+        (env->*fn)(arguments...);
+        return 0;
+    } else {
+        return (env->*fn)(arguments...);
+    }
+}
+
+// A static method of a class named by the caller. The class is looked up
+// also after a signature error: that is how the bridge has always reported
+// a missing class first.
+template <typename Result>
+struct StaticTarget {
+    const char* className;
+    LocalRef<jclass> cls;
+    jclass cachedClass = nullptr;
+
+    static constexpr bool cacheable = true;
+    static constexpr bool isInstance = false;
+    const char* shownClass() const { return className; }
+    jclass current() const { return cachedClass != nullptr ? cachedClass : cls.get(); }
+    void useCached(const CachedCall& call) { cachedClass = call.cls; }
+    jmethodID lookUp(Brewgate& bridge, int& status, const char* methodName, const char* descriptor) {
+        cls.reset(bridge.findClass(status, className));
+        return status == 0 ? bridge.findStaticMethod(status, cls.get(), methodName, descriptor) : nullptr;
+    }
+    jclass classToKeep(JNIEnv* env) const { return static_cast<jclass>(env->NewGlobalRef(cls.get())); }
+    Value<Result> call(JNIEnv* env, jmethodID method, va_list& args) {
+        return invoke<Result>(env, JniCalls<Result>::staticList, current(), method, args);
+    }
+    Value<Result> call(JNIEnv* env, jmethodID method, const jvalue* args) {
+        return invoke<Result>(env, JniCalls<Result>::staticArray, current(), method, args);
+    }
+};
+
+// An instance method of the object's own instance.
+template <typename Result>
+struct InstanceTarget {
+    jobject instance;
+
+    static constexpr bool cacheable = true;
+    static constexpr bool isInstance = true;
+    const char* shownClass() const { return instanceClassName; }
+    void useCached(const CachedCall&) {}
+    jmethodID lookUp(Brewgate& bridge, int& status, const char* methodName, const char* descriptor) {
+        return bridge.findMethod(status, instance, methodName, descriptor);
+    }
+    jclass classToKeep(JNIEnv*) const { return nullptr; }
+    Value<Result> call(JNIEnv* env, jmethodID method, va_list& args) {
+        return invoke<Result>(env, JniCalls<Result>::instanceList, instance, method, args);
+    }
+    Value<Result> call(JNIEnv* env, jmethodID method, const jvalue* args) {
+        return invoke<Result>(env, JniCalls<Result>::instanceArray, instance, method, args);
+    }
+};
+
+// A constructor of a class named by the caller. An object is constructed
+// once, so there is nothing to cache.
+struct ConstructorTarget {
+    const char* className;
+    LocalRef<jclass> cls;
+    bool requested = false;  // the VM was asked for an instance
+
+    static constexpr bool cacheable = false;
+    static constexpr bool isInstance = false;
+    const char* shownClass() const { return className; }
+    void useCached(const CachedCall&) {}
+    jmethodID lookUp(Brewgate& bridge, int& status, const char* methodName, const char* descriptor) {
+        cls.reset(bridge.findClass(status, className));
+        if (status != 0)
+            return nullptr;
+        return lookUpMethod(bridge.jvmHandler->env, "Brewgate::Brewgate", status, cls.get(), methodName, descriptor);
+    }
+    jclass classToKeep(JNIEnv*) const { return nullptr; }
+    jobject call(JNIEnv* env, jmethodID method, va_list& args) {
+        requested = true;
+        return env->NewObjectV(cls.get(), method, args);
+    }
+    jobject call(JNIEnv* env, jmethodID method, const jvalue* args) {
+        requested = true;
+        return env->NewObjectA(cls.get(), method, args);
+    }
+};
+
+// Adds a call whose lookups succeeded to the cache.
+template <typename Target>
+void keepCall(LookupCache& cache, JNIEnv* env, const Target& target, const char* methodName, std::string_view letters,
+              const char* returnDescriptor, jmethodID method, Signature sig) {
+    jclass cls = target.classToKeep(env);
+    if (!Target::isInstance && cls == nullptr)
+        return;  // no global reference to be had: the call simply stays uncached
+    cache.add(CachedCall{Target::isInstance, returnDescriptor, Target::isInstance ? std::string() : target.shownClass(),
+                         methodName, std::string(letters), cls, method, std::move(sig)});
+}
+
+// The argument array of the array form, on the stack for a few arguments,
+// with the Java strings and arrays made for it.
+class ArgumentValues {
+public:
+    ArgumentValues(JNIEnv* env, std::size_t count) : made(env) {
+        if (count > inlineCount)
+            heap_.reset(new jvalue[count]());
+    }
+    jvalue* data() { return heap_ != nullptr ? heap_.get() : inline_; }
+
+    MadeReferences made;
+
+private:
+    static constexpr std::size_t inlineCount = 8;
+    jvalue inline_[inlineCount] = {};
+    std::unique_ptr<jvalue[]> heap_;
+};
+
+// The core of every call: the descriptor from the letters, the converted
+// arguments where the list form cannot carry them, the lookups, the call.
+// status is 0 on entry. A Java exception (from a conversion or the method)
+// is left pending, and nothing more is asked of the VM while it is.
+//
+// The array form is taken for native letters, and also for Z, B, C and S:
+// the VM reads those from a va_list as whole ints, so 0xFF for a byte would
+// arrive as 255, a value no Java byte holds. The argument walk narrows them.
+//
+// With cacheLookups a call found in the object's cache skips the letter walk
+// and the lookups; a call not found is added after its lookups succeeded.
+template <typename Result, typename Target>
+Value<Result> callJava(Brewgate& bridge, int& status, Target& target, const char* function,
+                       const char* methodName, const char* letters, const char* returnDescriptor,
+                       va_list& args) {
+    if (!javaCallable(bridge.jvmHandler, status, function))
+        return Value<Result>{};
+    JNIEnv* env = bridge.jvmHandler->env;
+    const std::string_view text = orEmpty(letters);
+    LookupCache* cache =
+        Target::cacheable && Brewgate::cacheLookups == Brewgate::YES ? &CallCore::cache(bridge) : nullptr;
+    const CachedCall* hit = cache != nullptr && methodName != nullptr
+                                ? cache->find(Target::isInstance, target.shownClass(), methodName, text, returnDescriptor)
+                                : nullptr;
+    Signature sig;
+    jmethodID method = nullptr;
+    if (hit != nullptr) {
+        // Copied out: a Java method may call back into this object and grow the cache.
+        sig.count = hit->sig.count;
+        sig.arrayForm = hit->sig.arrayForm;
+        sig.narrowRows = hit->sig.narrowRows;
+        method = hit->method;
+        target.useCached(*hit);
+    } else {
+        describeParameters(status, text, returnDescriptor, target.shownClass(), methodName, sig);
+    }
+    const bool arrayForm = sig.arrayForm || (sig.narrowRows && status == 0);
+    const std::size_t entries = static_cast<std::size_t>(sig.count);
+    ArgumentValues values(env, arrayForm ? entries : 0);
+    if (arrayForm) {
+        readArguments(bridge, status, text, entries, target.shownClass(), methodName, &args, values.data(),
+                      &values.made);
+        if (env->ExceptionCheck())
+            return Value<Result>{};
+    }
+    if (hit == nullptr) {
+        method = target.lookUp(bridge, status, methodName, sig.descriptor.c_str());
+        if (status != 0)
+            return Value<Result>{};
+        if (cache != nullptr)
+            keepCall(*cache, env, target, methodName, text, returnDescriptor, method, std::move(sig));
+    } else if (status != 0) {
+        return Value<Result>{};
+    }
+    Value<Result> result = arrayForm ? target.call(env, method, values.data()) : target.call(env, method, args);
+    env->ExceptionCheck();  // whatever Java threw stays pending for the host
+    return result;
+}
+
+template <typename Result>
+Value<Result> staticCall(Brewgate& bridge, int& status, const char* function, const char* className,
+                         const char* methodName, const char* letters, const char* returnDescriptor, va_list& args) {
+    status = 0;
+    StaticTarget<Result> target{className, LocalRef<jclass>(bridge.jvmHandler->env, nullptr)};
+    return callJava<Result>(bridge, status, target, function, methodName, letters, returnDescriptor, args);
+}
+
+template <typename Result>
+Value<Result> instanceCall(Brewgate& bridge, int& status, const char* function, const char* methodName,
+                           const char* letters, const char* returnDescriptor, va_list& args) {
+    status = 0;
+    InstanceTarget<Result> target{bridge.getPtrToJObj()};
+    return callJava<Result>(bridge, status, target, function, methodName, letters, returnDescriptor, args);
+}
+
+// ---- what the members make of the JNI result ----
+
+// callStaticG's two messages end in a line end of their own; those of the
+// other String members do not.
+enum class MessageEnd { OwnLineEnd, Plain };
+
+template <typename Result>
+Result passOn(Brewgate&, int&, Result result, const char*) { return result; }
+
+void discard(Brewgate&, int&, int, const char*) {}
+
+// java/lang/String for the String check: looked up on every call, or once
+// per object with cacheLookups.
+jclass stringClassFor(Brewgate& bridge, int& status, LocalRef<jclass>& found) {
+    LookupCache* cache = Brewgate::cacheLookups == Brewgate::YES ? &CallCore::cache(bridge) : nullptr;
+    if (cache != nullptr && cache->stringClass != nullptr)
+        return cache->stringClass;
+    found.reset(bridge.findClass(status, "java/lang/String"));
+    if (cache != nullptr && status == 0)
+        cache->stringClass = static_cast<jclass>(bridge.jvmHandler->env->NewGlobalRef(found.get()));
+    return found.get();
+}
+
+// G and Ng accept only a String.
+template <MessageEnd end>
+jstring checkedString(Brewgate& bridge, int& status, jobject result, const char* function) {
+    JNIEnv* env = bridge.jvmHandler->env;
+    LocalRef<jobject> owned(env, result);
+    if (status != 0 || env->ExceptionCheck())
+        return nullptr;
+    const char* const lineEnd = end == MessageEnd::OwnLineEnd ? "\n" : "";
+    LocalRef<jclass> found(env, nullptr);
+    jclass stringClass = stringClassFor(bridge, status, found);
+    if (status != 0) {
+        status = 311;
+        TRACE_LINE(function, "Klasse 'java/lang/String' wurde nicht gefunden.", lineEnd);
+        return nullptr;
+    }
+    if (!env->IsInstanceOf(owned.get(), stringClass)) {
+        status = 312;
+        TRACE_LINE(function, "Das R", "\xFC", "ckgabeobject ist nicht vom Typ jstring.", lineEnd);
+        return nullptr;
+    }
+    return static_cast<jstring>(owned.release());
+}
+
+// Ng: a native copy of the checked String; the Java one is not handed out.
+char* nativeString(Brewgate& bridge, int& status, jobject result, const char* function) {
+    LocalRef<jstring> string(bridge.jvmHandler->env,
+                             checkedString<MessageEnd::Plain>(bridge, status, result, function));
+    if (status != 0 || string.get() == nullptr)
+        return nullptr;
+    return bridge.getNativeString(status, string.get());
+}
+
+// Nc: the Java character as a native one, 0 when anything failed.
+char nativeChar(Brewgate& bridge, int& status, jchar result, const char*) {
+    if (status != 0 || bridge.jvmHandler->env->ExceptionCheck())
+        return 0;
+    const char converted = bridge.getNativeChar(status, result);
+    return status == 0 ? converted : 0;
+}
 
 }  // namespace
 
-jmethodID brewgate::lookUpMethod(JNIEnv* env, const char* function, int& status, jclass cls, const char* name,
-                       const char* descriptor) {
-    writeLookupLine(cls, name, descriptor);
-    jmethodID method = env->GetMethodID(cls, name, descriptor);
-    // A failed lookup leaves its NoSuchMethodError pending for the host.
-    if (env->ExceptionCheck() || method == nullptr) {
-        writeLookupLine(cls, name, descriptor);
-        TRACE_LINE(function, "Can't find Method <", orEmpty(name), "> with Signature <", orEmpty(descriptor), ">");
-        status = 2;
-        return nullptr;
-    }
-    return method;
-}
+// ---- objects and lookups ----
 
-Brewgate::Brewgate() : jObj(nullptr), className(staticCallName), jvmHandler(nullptr) {
+int Brewgate::debugLines = Brewgate::YES;
+int Brewgate::cacheLookups = Brewgate::NO;
+
+Brewgate::Brewgate() : jObj(nullptr), className(staticCallName), jvmHandler(nullptr), lookupCache(nullptr) {
     jvmHandler = new JVMHandler(className.c_str());
 }
 
-Brewgate::Brewgate(const char* name) : jObj(nullptr), className(orEmpty(name)), jvmHandler(nullptr) {
+Brewgate::Brewgate(const char* name)
+    : jObj(nullptr), className(orEmpty(name)), jvmHandler(nullptr), lookupCache(nullptr) {
     jvmHandler = new JVMHandler(className.c_str());
     const char* function = "Brewgate::Brewgate";
     int status = 0;
+    if (!javaCallable(jvmHandler, status, function))
+        return;
     LocalRef<jclass> cls(env(), findClass(status, className.c_str()));
     if (status != 0)
         return;
@@ -113,15 +697,43 @@ Brewgate::Brewgate(const char* name) : jObj(nullptr), className(orEmpty(name)), 
         TRACE_LINE(function, "Can't create Global Reference of Java-Class <", className, ">");
 }
 
+Brewgate::Brewgate(const char* name, const char* letters, ...)
+    : jObj(nullptr), className(orEmpty(name)), jvmHandler(nullptr), lookupCache(nullptr) {
+    // The handler comes first: converting native arguments needs the VM.
+    jvmHandler = new JVMHandler(className.c_str());
+    const char* function = "Brewgate::Brewgate";
+    int status = 0;
+    ConstructorTarget target{className.c_str(), LocalRef<jclass>(env(), nullptr)};
+    va_list args;
+    va_start(args, letters);
+    jobject made = callJava<jobject>(*this, status, target, function, "<init>", letters, "V", args);
+    va_end(args);
+    if (!target.requested)
+        return;
+    LocalRef<jobject> instance(env(), made);
+    if (instance.get() == nullptr) {
+        TRACE_LINE(function, "Can't find Java-Class ", className);
+        return;
+    }
+    jObj = env()->NewGlobalRef(instance.get());
+    if (jObj == nullptr)
+        TRACE_LINE(function, "Can't create Global Reference of Java-Class ", className);
+}
+
 Brewgate::~Brewgate() {
-    if (jObj != nullptr && jvmHandler != nullptr && jvmHandler->env != nullptr)
-        jvmHandler->env->DeleteGlobalRef(jObj);
+    // Once the VM is gone, so is every reference into it.
+    JNIEnv* jni = jvmHandler != nullptr && JVMHandler::isRunning == YES ? jvmHandler->env : nullptr;
+    if (jObj != nullptr && jni != nullptr)
+        jni->DeleteGlobalRef(jObj);
     jObj = nullptr;
+    brewgate::CallCore::dropCache(*this, jni);
     delete jvmHandler;
     jvmHandler = nullptr;
 }
 
 jclass Brewgate::findClass(int& status, const char* name) {
+    if (!javaCallable(jvmHandler, status, "Brewgate::findClass"))
+        return nullptr;
     jclass cls = name != nullptr ? env()->FindClass(name) : nullptr;
     if (cls == nullptr) {
         printException();
@@ -141,6 +753,8 @@ jmethodID Brewgate::findMethod(int& status, jobject obj, const char* name, const
         status = 10;
         return nullptr;
     }
+    if (!javaCallable(jvmHandler, status, function))
+        return nullptr;
     LocalRef<jclass> cls(env(), env()->GetObjectClass(obj));
     if (cls.get() == nullptr) {
         TRACE_LINE(function, "Can't getObject Class of Method <", orEmpty(name), "> with Signature <",
@@ -152,10 +766,14 @@ jmethodID Brewgate::findMethod(int& status, jobject obj, const char* name, const
 }
 
 jmethodID Brewgate::findStaticMethod(int& status, jclass cls, const char* name, const char* descriptor) {
-    jmethodID method = env()->GetStaticMethodID(cls, name, descriptor);
+    const char* function = "Brewgate::findStaticMethod";
+    if (!javaCallable(jvmHandler, status, function))
+        return nullptr;
+    const bool complete = cls != nullptr && name != nullptr && descriptor != nullptr;
+    jmethodID method = complete ? env()->GetStaticMethodID(cls, name, descriptor) : nullptr;
     if (env()->ExceptionCheck() || method == nullptr) {
-        TRACE_LINE("Brewgate::findStaticMethod", "Can't find static Method <", orEmpty(name),
-                   "> with Signature <", orEmpty(descriptor), ">");
+        TRACE_LINE(function, "Can't find static Method <", orEmpty(name), "> with Signature <", orEmpty(descriptor),
+                   ">");
         status = 2;
         return nullptr;
     }
@@ -165,6 +783,8 @@ jmethodID Brewgate::findStaticMethod(int& status, jclass cls, const char* name, 
 jobject Brewgate::getPtrToJObj() { return jObj; }
 
 void Brewgate::printException() {
+    if (JVMHandler::isRunning != YES || jvmHandler == nullptr || env() == nullptr)
+        return;
     JNIEnv* jni = env();
     {
         LocalRef<jthrowable> pending(jni, jni->ExceptionOccurred());
@@ -181,90 +801,262 @@ void Brewgate::printException() {
     jni->ThrowNew(replacement.get(), "thrown from C code");
 }
 
+// ---- the signature language ----
+
+char* Brewgate::createSignature(int& status, const char* letters, const char* returnDescriptor, int& arrayForm,
+                                int& count, const char* className, const char* methodName) {
+    Signature sig;
+    describeParameters(status, orEmpty(letters), orEmpty(returnDescriptor), className, methodName, sig);
+    arrayForm = sig.arrayForm ? YES : NO;
+    count = sig.count;
+    return newDescriptorBuffer(sig.descriptor);
+}
+
+char* Brewgate::createReturnType(int& status, const char* letters, const char* className, const char* methodName) {
+    const char* function = "Brewgate::createReturnType";
+    const std::string_view text = orEmpty(letters);
+    std::string descriptor;
+    int types = 0;
+    // '[' names no type of its own here: "[I" gives "I".
+    for (std::size_t at = 0; at < text.size();) {
+        const LetterRow row = brewgate::readRow(text, at);
+        if (row.kind == LetterRow::MissingSemicolon) {
+            traceWrongSignature(function, className, methodName);
+            TRACE_LINE(function, "In der Signatur: <", text, "> fehlt das zeichen <;>");
+            status = 9;
+            break;
+        }
+        if (row.isError() || row.isNative()) {
+            traceWrongSignature(function, className, methodName);
+            traceUnknown(function, text, std::string(1, text[row.elementAt()]), row.elementAt());
+            status = 5;
+            break;
+        }
+        if (row.kind != LetterRow::End) {
+            descriptor.clear();
+            if (row.kind == LetterRow::Nothing)
+                descriptor = "V";
+            else
+                brewgate::appendElementDescriptor(descriptor, row);
+            ++types;
+        }
+        at += row.length;
+    }
+    if (types != 1) {
+        status = 501;
+        return nullptr;
+    }
+    return status == 0 ? newDescriptorBuffer(descriptor) : nullptr;
+}
+
+// ---- the call families ----
+
+// Each member only opens its variable arguments, hands them to the core and
+// the result to its finisher.
+#define BREWGATE_CALL_STATIC(Suffix, Returned, Result, Descriptor, finish)                                   \
+    Returned Brewgate::callStatic##Suffix(int& status, const char* className, const char* methodName,      \
+                                          const char* letters, ...) {                                      \
+        const char* function = "Brewgate::callStatic" #Suffix;                                             \
+        va_list args;                                                                                      \
+        va_start(args, letters);                                                                           \
+        auto result = staticCall<Result>(*this, status, function, className, methodName, letters, Descriptor, \
+                                         args);                                                            \
+        va_end(args);                                                                                      \
+        return finish(*this, status, result, function);                                                    \
+    }
+#define BREWGATE_CALL_OBJECT(Suffix, Returned, Result, Descriptor, finish)                                    \
+    Returned Brewgate::callObject##Suffix(int& status, const char* methodName, const char* letters, ...) {  \
+        const char* function = "Brewgate::callObject" #Suffix;                                              \
+        va_list args;                                                                                       \
+        va_start(args, letters);                                                                            \
+        auto result = instanceCall<Result>(*this, status, function, methodName, letters, Descriptor, args); \
+        va_end(args);                                                                                       \
+        return finish(*this, status, result, function);                                                     \
+    }
+#define BREWGATE_CALL_MEMBERS(Suffix, Returned, Result, Descriptor, finish) \
+    BREWGATE_CALL_STATIC(Suffix, Returned, Result, Descriptor, finish)      \
+    BREWGATE_CALL_OBJECT(Suffix, Returned, Result, Descriptor, finish)
+
+BREWGATE_CALL_MEMBERS(, void, void, "V", discard)
+BREWGATE_CALL_MEMBERS(B, jbyte, jbyte, "B", passOn<jbyte>)
+BREWGATE_CALL_MEMBERS(C, jchar, jchar, "C", passOn<jchar>)
+BREWGATE_CALL_MEMBERS(D, jdouble, jdouble, "D", passOn<jdouble>)
+BREWGATE_CALL_MEMBERS(F, jfloat, jfloat, "F", passOn<jfloat>)
+BREWGATE_CALL_STATIC(G, jstring, jobject, "Ljava/lang/String;", checkedString<MessageEnd::OwnLineEnd>)
+BREWGATE_CALL_OBJECT(G, jstring, jobject, "Ljava/lang/String;", checkedString<MessageEnd::Plain>)
+BREWGATE_CALL_MEMBERS(I, jint, jint, "I", passOn<jint>)
+BREWGATE_CALL_MEMBERS(J, jobject, jobject, "Ljava/lang/Object;", passOn<jobject>)
+BREWGATE_CALL_MEMBERS(L, jlong, jlong, "J", passOn<jlong>)
+BREWGATE_CALL_MEMBERS(Nc, char, jchar, "C", nativeChar)
+BREWGATE_CALL_MEMBERS(Ng, char*, jobject, "Ljava/lang/String;", nativeString)
+BREWGATE_CALL_MEMBERS(S, jshort, jshort, "S", passOn<jshort>)
+BREWGATE_CALL_MEMBERS(Z, jboolean, jboolean, "Z", passOn<jboolean>)
+
+#undef BREWGATE_CALL_MEMBERS
+#undef BREWGATE_CALL_OBJECT
+#undef BREWGATE_CALL_STATIC
+
+// ---- native registration ----
+
+namespace {
+
+// The two forms write slightly different texts.
+enum class RegistrationForm { Single, Table };
+// What the letters of a function to register failed on.
+enum class RefusedLetters { ReturnType, NativeParameter };
+
+void traceOnlyJavaTypes(const char* function, const char* methodName, RegistrationForm form, RefusedLetters what) {
+    const bool table = form == RegistrationForm::Table;
+    TRACE_LINE(function, table ? "Fehler bei der Registrierung der Funktion: " : "Fehler bei der Registrierung der Funktion ",
+               orEmpty(methodName));
+    if (what == RefusedLetters::ReturnType) {
+        TRACE_LINE(function, table ? "Bei dem Aufruf einer c/c++ Funktion von Java"
+                                   : "Bei dem Aufruf einer c/c++ Funktion von Java,");
+        TRACE_LINE(function, "koennen nur Java-Typen Zur", "\xFC", "ckgeben werden!");
+    } else {
+        TRACE_LINE(function, "Bei dem Aufruf einer c/c++ Funktion von Java koennen nur Java-Typen Uebergeben werden!");
+    }
+}
+
+// A record the VM cannot be given: a null name, letters or function.
+bool incomplete(const char* function, const char* methodName, const char* letters, const char* returnLetters,
+                void* code) {
+    if (methodName != nullptr && letters != nullptr && returnLetters != nullptr && code != nullptr)
+        return false;
+    TRACE_LINE(function, "Fehler bei der Registrierung der Funktion ", orEmpty(methodName),
+               ": name, letters, return letters and function must not be NULL");
+    return true;
+}
+
+// RegisterNatives and its report; 0 or 402 (the VM's exception stays pending).
+int registerNatives(JNIEnv* env, const char* function, jclass cls, const JNINativeMethod* methods, int count) {
+    const jint result = env->RegisterNatives(cls, methods, count);
+    env->ExceptionCheck();
+    if (result == 0) {
+        TRACE_LINE(function, "..fertig");
+        return 0;
+    }
+    TRACE_LINE(function, "! Can't register functions !");
+    return 402;
+}
+
+}  // namespace
+
+int Brewgate::registerFunction(const char* name, const char* methodName, const char* letters,
+                               const char* returnLetters, void* function) {
+    const char* traced = "Brewgate::registerFunction";
+    int status = 0;
+    if (!javaCallable(jvmHandler, status, traced))
+        return status;
+    if (incomplete(traced, methodName, letters, returnLetters, function))
+        return statusNullArgument;
+    std::unique_ptr<char[]> returned(createReturnType(status, returnLetters, name, methodName));
+    if (status != 0) {
+        traceOnlyJavaTypes(traced, methodName, RegistrationForm::Single, RefusedLetters::ReturnType);
+        return status;
+    }
+    int arrayForm = NO;
+    int count = 0;
+    std::unique_ptr<char[]> descriptor(createSignature(status, letters, returned.get(), arrayForm, count, name, methodName));
+    if (status != 0)
+        return status;
+    if (arrayForm == YES) {
+        traceOnlyJavaTypes(traced, methodName, RegistrationForm::Single, RefusedLetters::NativeParameter);
+        return 401;
+    }
+    LocalRef<jclass> cls(env(), findClass(status, name));
+    if (status != 0)
+        return status;
+    TRACE_LINE(traced, "Methode ", methodName, " der Klasse ", name, " wird registriert...");
+    const JNINativeMethod method{const_cast<char*>(methodName), descriptor.get(), function};
+    return registerNatives(env(), traced, cls.get(), &method, 1);
+}
+
+int Brewgate::registerFunctions(const char* name, CFunctions* functions, int count) {
+    const char* traced = "Brewgate::registerFunctions";
+    int status = 0;
+    if (!javaCallable(jvmHandler, status, traced))
+        return status;
+    const std::size_t records = count > 0 ? static_cast<std::size_t>(count) : 0;
+    if (records > 0 && functions == nullptr) {
+        TRACE_LINE(traced, "Fehler bei der Registrierung: the table of ", count, " functions is NULL");
+        return statusNullArgument;
+    }
+    for (std::size_t k = 0; k < records; ++k) {
+        const CFunctions& record = functions[k];
+        if (incomplete(traced, record.name, record.signature, record.returnType, record.function))
+            return statusNullArgument;
+    }
+    LocalRef<jclass> cls(env(), findClass(status, name));
+    if (status != 0)
+        return status;
+    std::vector<JNINativeMethod> table(records);
+    std::vector<std::unique_ptr<char[]>> descriptors(records);
+    bool accepted = false;
+    // Once a record has failed the status stays set, so every later record
+    // fails too: the table is registered whole or not at all.
+    for (std::size_t k = 0; k < records; ++k) {
+        const CFunctions& record = functions[k];
+        accepted = false;
+        std::unique_ptr<char[]> returned(createReturnType(status, record.returnType, name, record.name));
+        if (returned == nullptr) {
+            traceOnlyJavaTypes(traced, record.name, RegistrationForm::Table, RefusedLetters::ReturnType);
+            continue;
+        }
+        int arrayForm = NO;
+        int parameters = 0;
+        descriptors[k].reset(
+            createSignature(status, record.signature, returned.get(), arrayForm, parameters, name, record.name));
+        if (status != 0)
+            continue;
+        if (arrayForm == YES) {
+            status = 401;
+            traceOnlyJavaTypes(traced, record.name, RegistrationForm::Table, RefusedLetters::NativeParameter);
+            continue;
+        }
+        table[k] = JNINativeMethod{const_cast<char*>(record.name), descriptors[k].get(), record.function};
+        TRACE_LINE(traced, "Methode ", record.name, " mit der Signatur <", descriptors[k].get(), "> aus der Klasse ",
+                   name, " wird registriert");
+        accepted = true;
+    }
+    if (accepted)
+        status = registerNatives(env(), traced, cls.get(), table.data(), count);
+    return status;
+}
+
 // ---- argument marshaling ----
 
 jvalue* Brewgate::createJValueArgs(int& status, const char* letters, int count, const char* className,
                                    const char* methodName, void* args) {
     const std::size_t entries = count > 0 ? static_cast<std::size_t>(count) : 0;
     std::unique_ptr<jvalue[]> values(new jvalue[entries]());
-    va_list& list = argumentList(args);
-    const std::string_view text = orEmpty(letters);
-    std::size_t next = 0;
-    for (std::size_t at = 0; at < text.size();) {
-        LetterRow row = brewgate::readRow(text, at);
-        if (row.kind == LetterRow::ArrayMark) {
-            // Only one '[' and a primitive element: a plain array reference.
-            row.letter = brewgate::letterAt(text, at + 1);
-            if (!brewgate::isPrimitiveLetter(row.letter)) {
-                row.errorAt = at + 1;
-                status = reportArgumentError(row, text, className, methodName);
-                break;
-            }
-            row.length = 2;
-        } else if (row.isError()) {
-            status = reportArgumentError(row, text, className, methodName);
-            break;
-        }
-        at += row.length;
-        if (row.kind == LetterRow::Nothing)
-            continue;
-        // The count the caller sizes the array with comes from the same
-        // letters; a smaller one must not let the walk write past the end.
-        if (next >= entries)
-            break;
-        jvalue& value = values[next++];
-        void* position = args;
-        switch (row.kind) {
-        case LetterRow::Primitive: readPrimitive(row.letter, list, value); break;
-        case LetterRow::String:
-        case LetterRow::Object:
-        case LetterRow::ArrayMark: value.l = va_arg(list, jobject); break;
-        case LetterRow::Native:
-            switch (row.letter) {
-            case 'c': value.c = getUniCodeCharFromArgs(status, position); break;
-            case 's': value.s = static_cast<jshort>(low16(va_arg(list, int))); break;
-            case 'i': value.i = va_arg(list, int); break;
-            case 'l': value.i = static_cast<jint>(va_arg(list, long)); break;
-            case 'f': value.f = static_cast<jfloat>(va_arg(list, double)); break;
-            case 'd': value.d = va_arg(list, double); break;
-            case 'g': value.l = getUniCodeStringFromArgs(status, position); break;
-            }
-            break;
-        case LetterRow::NativeArray:
-            switch (row.letter) {
-            case 'c': value.l = createJCharArray(status, position); break;
-            case 's': value.l = createJShortArray(status, position); break;
-            case 'i': value.l = createJIntArray(status, position); break;
-            case 'l': value.l = createJIntArrayOfLong(status, position); break;
-            case 'f': value.l = createJFloatArray(status, position); break;
-            case 'd': value.l = createJDoubleArray(status, position); break;
-            }
-            break;
-        default: break;
-        }
-        // A failed Java string or array creation leaves its exception
-        // pending; no further JNI call may be made with it.
-        if (row.isNative() && env()->ExceptionCheck())
-            break;
-    }
+    if (javaCallable(jvmHandler, status, "Brewgate::createJValueArgs"))
+        readArguments(*this, status, orEmpty(letters), entries, className, methodName, args, values.get(), nullptr);
     return values.release();
 }
 
 namespace {
 
-// One array builder for every element type: the count, a new Java array of
-// that length, the pointer to the native elements (consumed also when the
-// array could not be made), then the elements copied whole.
+// One array builder for every element type: the count, the pointer to the
+// native elements (both consumed whatever follows), then a new Java array
+// of that length with the elements copied whole.
 template <typename Native, typename JavaElement, typename JavaArray, typename Convert>
-JavaArray buildArray(JNIEnv* env, int& status, void* position, const char* function,
+JavaArray buildArray(const JVMHandler* handler, int& status, void* position, const char* function,
                      const char* failureText, JavaArray (JNIEnv::*newArray)(jsize),
-                     void (JNIEnv::*setRegion)(JavaArray, jsize, jsize, const JavaElement*),
-                     Convert convert) {
+                     void (JNIEnv::*setRegion)(JavaArray, jsize, jsize, const JavaElement*), Convert convert) {
     va_list& list = argumentList(position);
     status = 0;
     const int length = va_arg(list, int);
-    JavaArray array = (env->*newArray)(length);
     const Native* elements = va_arg(list, const Native*);
+    if (!javaCallable(handler, status, function))
+        return nullptr;
+    if (length > 0 && elements == nullptr) {
+        TRACE_LINE(function, failureText, " (", length, " elements from a NULL pointer)");
+        status = statusNullArgument;
+        return nullptr;
+    }
+    JNIEnv* env = handler->env;
+    JavaArray array = (env->*newArray)(length);
     if (env->ExceptionCheck() || array == nullptr) {
         TRACE_LINE(function, failureText);
         return nullptr;
@@ -273,106 +1065,75 @@ JavaArray buildArray(JNIEnv* env, int& status, void* position, const char* funct
         (env->*setRegion)(array, 0, length, elements);
     } else {
         std::vector<JavaElement> staging(static_cast<std::size_t>(length));
-        for (int k = 0; k < length; ++k) {
-            staging[k] = convert(elements[k]);
-            if (env->ExceptionCheck()) {
-                env->DeleteLocalRef(array);
-                return nullptr;
-            }
-        }
+        std::transform(elements, elements + length, staging.begin(), convert);
         (env->*setRegion)(array, 0, length, staging.data());
     }
     return array;
 }
 
 template <typename T>
-T copied(T value) { return value; }
+T copied(T value) {
+    return value;
+}
 
 const char* const arrayFailure = "Fehler beim erzeugen des Integer-Arrays.";
 
 }  // namespace
 
 jintArray Brewgate::createJIntArray(int& status, void*& args) {
-    return buildArray<jint, jint>(env(), status, args, "Brewgate::createJIntArray",
+    return buildArray<jint, jint>(jvmHandler, status, args, "Brewgate::createJIntArray",
                                   "Fehler beim erzeugen des Integer-Arrays", &JNIEnv::NewIntArray,
                                   &JNIEnv::SetIntArrayRegion, copied<jint>);
 }
 
 jintArray Brewgate::createJIntArrayOfLong(int& status, void*& args) {
-    return buildArray<long, jint>(env(), status, args, "Brewgate::createJIntArrayOfLong", arrayFailure,
+    return buildArray<long, jint>(jvmHandler, status, args, "Brewgate::createJIntArrayOfLong", arrayFailure,
                                   &JNIEnv::NewIntArray, &JNIEnv::SetIntArrayRegion,
                                   [](long value) { return static_cast<jint>(value); });
 }
 
 jshortArray Brewgate::createJShortArray(int& status, void*& args) {
-    return buildArray<jshort, jshort>(env(), status, args, "Brewgate::createJShortArray", arrayFailure,
-                                      &JNIEnv::NewShortArray, &JNIEnv::SetShortArrayRegion,
-                                      copied<jshort>);
+    return buildArray<jshort, jshort>(jvmHandler, status, args, "Brewgate::createJShortArray", arrayFailure,
+                                      &JNIEnv::NewShortArray, &JNIEnv::SetShortArrayRegion, copied<jshort>);
 }
 
 jfloatArray Brewgate::createJFloatArray(int& status, void*& args) {
-    return buildArray<jfloat, jfloat>(env(), status, args, "Brewgate::createJFloatArray", arrayFailure,
-                                      &JNIEnv::NewFloatArray, &JNIEnv::SetFloatArrayRegion,
-                                      copied<jfloat>);
+    return buildArray<jfloat, jfloat>(jvmHandler, status, args, "Brewgate::createJFloatArray", arrayFailure,
+                                      &JNIEnv::NewFloatArray, &JNIEnv::SetFloatArrayRegion, copied<jfloat>);
 }
 
 jdoubleArray Brewgate::createJDoubleArray(int& status, void*& args) {
-    return buildArray<jdouble, jdouble>(env(), status, args, "Brewgate::createJDoubleArray", arrayFailure,
-                                        &JNIEnv::NewDoubleArray, &JNIEnv::SetDoubleArrayRegion,
-                                        copied<jdouble>);
+    return buildArray<jdouble, jdouble>(jvmHandler, status, args, "Brewgate::createJDoubleArray", arrayFailure,
+                                        &JNIEnv::NewDoubleArray, &JNIEnv::SetDoubleArrayRegion, copied<jdouble>);
 }
 
 jcharArray Brewgate::createJCharArray(int& status, void*& args) {
-    return buildArray<char, jchar>(env(), status, args, "Brewgate::createJCharArray", arrayFailure,
+    return buildArray<char, jchar>(jvmHandler, status, args, "Brewgate::createJCharArray", arrayFailure,
                                    &JNIEnv::NewCharArray, &JNIEnv::SetCharArrayRegion,
                                    [this, &status](char c) { return getUniCodeChar(status, c); });
 }
 
 // ---- characters and strings ----
 
+// The character conversions are computed here rather than through a
+// one-character Java string: the results are the VM's, and no JNI call is
+// needed (so none is made with an exception pending).
 char Brewgate::getNativeChar(int& status, unsigned short c) {
     if (c == 0) {
         status = 100;
         return 0;
     }
-    JNIEnv* jni = env();
-    const jchar unit = c;
-    LocalRef<jstring> text(jni, jni->NewString(&unit, 1));
-    if (jni->ExceptionCheck() || text.get() == nullptr)
-        return 0;
-    const char* bytes = jni->GetStringUTFChars(text.get(), nullptr);
-    if (bytes == nullptr) {
-        jni->ExceptionCheck();
-        return 0;
-    }
-    const char first = bytes[0];
-    jni->ReleaseStringUTFChars(text.get(), bytes);
-    return first;
+    return brewgate::firstModifiedUtf8Byte(c);
 }
 
 unsigned short Brewgate::getUniCodeChar(int&, char c) {
-    const unsigned char byte = static_cast<unsigned char>(c);
-    // A lone byte above 0x7F is no modified UTF-8; read it as Latin-1
-    // rather than hand the VM text it must not be given.
-    if (byte == 0 || byte > 0x7F)
-        return byte;
-    JNIEnv* jni = env();
-    const char text[2] = {c, '\0'};
-    LocalRef<jstring> string(jni, jni->NewStringUTF(text));
-    if (jni->ExceptionCheck() || string.get() == nullptr)
-        return 0;
-    const jchar* units = jni->GetStringChars(string.get(), nullptr);
-    if (units == nullptr) {
-        jni->ExceptionCheck();
-        return 0;
-    }
-    const unsigned short first = units[0];
-    jni->ReleaseStringChars(string.get(), units);
-    return first;
+    // Bytes up to 0x7F are themselves; a lone byte above is no UTF-8 at all
+    // and reads as Latin-1.
+    return static_cast<unsigned char>(c);
 }
 
-char* Brewgate::getNativeString(int&, jstring s) {
-    if (s == nullptr)
+char* Brewgate::getNativeString(int& status, jstring s) {
+    if (s == nullptr || !javaCallable(jvmHandler, status, "Brewgate::getNativeString"))
         return nullptr;
     JNIEnv* jni = env();
     const char* bytes = jni->GetStringUTFChars(s, nullptr);
@@ -380,10 +1141,10 @@ char* Brewgate::getNativeString(int&, jstring s) {
         jni->ExceptionCheck();
         return nullptr;
     }
-    const std::size_t size = std::strlen(bytes) + 1;
-    char* copy = new char[size];
-    std::memcpy(copy, bytes, size);
+    const std::string text = brewgate::joinSurrogatePairs(bytes);
     jni->ReleaseStringUTFChars(s, bytes);
+    char* copy = new char[text.size() + 1];
+    std::memcpy(copy, text.c_str(), text.size() + 1);
     return copy;
 }
 
@@ -391,11 +1152,12 @@ jstring Brewgate::getUniCodeString(int& status, char* s) {
     return getUniCodeString(status, static_cast<const char*>(s));
 }
 
-jstring Brewgate::getUniCodeString(int&, const char* s) {
+jstring Brewgate::getUniCodeString(int& status, const char* s) {
     // A null native string stands for a null Java String.
-    if (s == nullptr)
+    if (s == nullptr || !javaCallable(jvmHandler, status, "Brewgate::getUniCodeString"))
         return nullptr;
-    jstring string = env()->NewStringUTF(s);
+    const std::u16string units = brewgate::toUtf16(s, std::strlen(s));
+    jstring string = env()->NewString(reinterpret_cast<const jchar*>(units.data()), static_cast<jsize>(units.size()));
     env()->ExceptionCheck();
     return string;
 }

@@ -11,12 +11,33 @@
 // it, and an object belongs to the thread that constructed it.
 //
 // Errors are reported by trace lines on standard output and by an int status
-// passed by reference (0 success; 1 class not found; 2 method not found;
-// 5 unknown letter; 7 unknown letter after N; 9 class name without ';';
-// 10 no object; 100 U+0000 given to getNativeChar). Nothing throws. A Java
-// exception raised along the way stays pending for the host: no step that
-// would call JNI with it pending is taken, and that step's result is null
-// or 0.
+// passed by reference:
+//     0  success
+//     1  class not found                      findClass
+//     2  method not found                     findMethod, findStaticMethod
+//     5  unknown letter                       the letters
+//     7  unknown letter after N               the letters
+//     9  class name without ';'               the letters
+//    10  no object for an instance call       findMethod
+//    11  a null name, table or element pointer where one is needed
+//    12  a Java exception is pending: the operation made no JNI call
+//    13  the VM is not running (any more): the operation made no JNI call
+//   100  U+0000 given to getNativeChar
+//   311  java/lang/String not found, 312 the result is no String (G, Ng)
+//   401  a native letter in a function to register, 402 the VM refused it
+//   501  return letters that do not name exactly one type
+// Nothing throws.
+//
+// When a call fails: statuses 1 and 2 leave a Java exception pending
+// (findClass describes the VM's own and leaves an IllegalArgumentException;
+// a failed method lookup leaves the VM's NoSuchMethodError), and so does a
+// Java method that throws (status 0, result 0 or null). While one is
+// pending every operation refuses with status 12, so a host clears it and
+// goes on:
+//     if (bridge.jvmHandler->env->ExceptionCheck()) {
+//         bridge.jvmHandler->env->ExceptionDescribe();  // prints it
+//         bridge.jvmHandler->env->ExceptionClear();
+//     }
 //
 // Ownership: descriptor buffers and native strings handed out are new char
 // arrays the caller releases with delete[]; the jvalue array of
@@ -56,6 +77,15 @@
 //   to jint, so host code written with long variables keeps working.
 // - Native characters 0x80 to 0xFF are no modified UTF-8 on their own; the
 //   character conversions read them as Latin-1 (U+0080 to U+00FF).
+// - Native text is standard UTF-8 (Linux hosts hold it so): N g,
+//   getUniCodeString and getUniCodeStringFromArgs read well-formed UTF-8 of
+//   any length in full (a four-byte sequence becomes a surrogate pair) and
+//   each byte of an ill-formed sequence as Latin-1; getNativeString and the
+//   Ng results write standard UTF-8, U+0000 as C0 80 so a C string is not cut.
+// - The VM reads Z, B, C and S from a va_list as whole ints; a call whose
+//   letters hold one of them goes through the array form, which narrows each
+//   to its Java type as the letter table says, so both forms pass the same
+//   values (B with 0xFF arrives as -1).
 
 #include <string>
 
@@ -63,6 +93,11 @@
 
 #include "BrewgateExport.h"
 #include "JVMHandler.h"
+
+namespace brewgate {
+class LookupCache;
+struct CallCore;
+}  // namespace brewgate
 
 class BREWGATE_API Brewgate {
 public:
@@ -72,6 +107,24 @@ public:
     static constexpr int JNI = JVMHandler::JNI;
     static constexpr int CLASS = JVMHandler::CLASS;
     static constexpr int GC = JVMHandler::GC;
+
+    // Opt-ins for hosts that call Java in a loop; set them before other
+    // threads use the bridge. Both are off by default, which keeps every
+    // line and status as described above.
+    //
+    // debugLines (YES): NO leaves out the "VENK::" debug lines (the letters,
+    // the descriptor, the instance lookups), and nothing else: every other
+    // trace line and every status stays.
+    static int debugLines;
+    // cacheLookups (NO): YES keeps, after a successful lookup, what a call
+    // needs again (a global reference to the class, the method ID, the
+    // descriptor of the letters) in the object, so a repeated call with the
+    // same class, method and letters skips the letter walk and the lookups,
+    // and with them their "VENK::" lines. Failures are never kept: a failing
+    // call traces as always. The class is looked up with the class loader of
+    // the first call's context, and a cached class is not unloaded while it
+    // is cached; the references go with the object.
+    static int cacheLookups;
 
     jobject jObj;             // global reference to our instance; null for static calls
     std::string className;    // "<Object fuer Statiche Aufrufe>" for a static-call object
@@ -178,7 +231,7 @@ public:
     jdoubleArray createJDoubleArray(int& status, void*& args);
     jcharArray createJCharArray(int& status, void*& args);
 
-    // Characters and strings; native text is modified UTF-8 (ASCII unchanged).
+    // Characters and strings; native text is UTF-8 (see the port notes).
     char getNativeChar(int& status, unsigned short c);
     unsigned short getUniCodeChar(int& status, char c);
     char* getNativeString(int& status, jstring s);
@@ -188,7 +241,9 @@ public:
     jstring getUniCodeStringFromArgs(int& status, void*& args);
 
 private:
+    friend struct brewgate::CallCore;
     JNIEnv* env() const { return jvmHandler->env; }
+    brewgate::LookupCache* lookupCache;  // made by the first cached call
 };
 
 #endif

@@ -1,8 +1,12 @@
 #include "Brewlog.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <string>
+
+#include "NativeText.h"
 
 bool Brewlog::init = false;
 FILE* Brewlog::javaMsgFile = nullptr;
@@ -23,50 +27,32 @@ struct TimeStamp {
     }
 };
 
-void openLog(int& status, const char* fileName, const TimeStamp& stamp) {
-    // A failed fopen leaves the log closed but still counts as an attempt:
-    // writers skip, and the next open tries again.
-    Brewlog::javaMsgFile = fileName != nullptr ? std::fopen(fileName, "w") : nullptr;
-    if (Brewlog::javaMsgFile != nullptr)
-        std::fprintf(Brewlog::javaMsgFile, " -----< Start of Logfile at: %s >-----\n", stamp.text);
+// A failed fopen leaves the log closed but still counts as an attempt:
+// writers skip, and the next open tries again.
+void startLog(int& status, FILE* file, const TimeStamp& stamp) {
+    Brewlog::javaMsgFile = file;
+    if (file != nullptr)
+        std::fprintf(file, " -----< Start of Logfile at: %s >-----\n", stamp.text);
     Brewlog::init = true;
     status = 0;
 }
 
-bool logIsOpen() { return Brewlog::init && Brewlog::javaMsgFile != nullptr; }
-
-// GetStringUTFChars gives modified UTF-8, which writes a character outside
-// the Basic Multilingual Plane as its two UTF-16 surrogates, three bytes each
-// (ED A0..AF xx, then ED B0..BF xx). Standard UTF-8 has one four-byte
-// sequence for the pair instead.
-bool isSurrogateHalf(const unsigned char* at, unsigned char firstOfSecond, unsigned char lastOfSecond) {
-    return at[0] == 0xED && at[1] >= firstOfSecond && at[1] <= lastOfSecond && (at[2] & 0xC0) == 0x80;
-}
-
-unsigned surrogateValue(const unsigned char* at) { return 0xD000u | ((at[1] & 0x3Fu) << 6) | (at[2] & 0x3Fu); }
-
-// Joins every surrogate pair of a modified UTF-8 text into its four-byte
-// sequence; everything else, unpaired halves included, stays as it is.
-std::string joinSurrogatePairs(const char* modifiedUtf8) {
-    std::string text;
-    const auto* at = reinterpret_cast<const unsigned char*>(modifiedUtf8);
-    while (*at != 0) {
-        // The checks read no further than the first zero byte: each needs the
-        // bytes before it to be non-zero.
-        if (isSurrogateHalf(at, 0xA0, 0xAF) && isSurrogateHalf(at + 3, 0xB0, 0xBF)) {
-            unsigned codePoint =
-                0x10000u + ((surrogateValue(at) - 0xD800u) << 10) + (surrogateValue(at + 3) - 0xDC00u);
-            text += static_cast<char>(0xF0u | (codePoint >> 18));
-            text += static_cast<char>(0x80u | ((codePoint >> 12) & 0x3Fu));
-            text += static_cast<char>(0x80u | ((codePoint >> 6) & 0x3Fu));
-            text += static_cast<char>(0x80u | (codePoint & 0x3Fu));
-            at += 6;
-        } else {
-            text += static_cast<char>(*at++);
-        }
+// Generated names are taken only if no file has them yet: two hosts started
+// in the same second in one folder must not empty each other's log. A taken
+// name gets the first free suffix: "Brewgate<stamp>-2.log", "-3", ...
+FILE* createGeneratedLog(const TimeStamp& stamp, std::string& fileName) {
+    const std::string stem = std::string("Brewgate") + stamp.text;
+    for (int suffix = 1; suffix <= 1000; ++suffix) {
+        fileName = suffix == 1 ? stem + ".log" : stem + "-" + std::to_string(suffix) + ".log";
+        if (FILE* file = std::fopen(fileName.c_str(), "wx"))
+            return file;
+        if (errno != EEXIST)
+            return nullptr;
     }
-    return text;
+    return nullptr;
 }
+
+bool logIsOpen() { return Brewlog::init && Brewlog::javaMsgFile != nullptr; }
 
 }  // namespace
 
@@ -79,9 +65,10 @@ void Brewlog::openTmpFile(int& status) {
         return;
     }
     TimeStamp stamp;
-    std::string fileName = std::string("Brewgate") + stamp.text + ".log";
+    std::string fileName;
+    FILE* file = createGeneratedLog(stamp, fileName);
     std::printf("Dateiname:<%s>\n", fileName.c_str());
-    openLog(status, fileName.c_str(), stamp);
+    startLog(status, file, stamp);
 }
 
 void Brewlog::openTmpFile(int& status, const char* fileName) {
@@ -89,7 +76,7 @@ void Brewlog::openTmpFile(int& status, const char* fileName) {
         status = 1;
         return;
     }
-    openLog(status, fileName, TimeStamp());
+    startLog(status, fileName != nullptr ? std::fopen(fileName, "w") : nullptr, TimeStamp());
 }
 
 void Brewlog::closeTmpFile(int& status) {
@@ -108,11 +95,17 @@ void Brewlog::closeTmpFile(int& status) {
 int Brewlog::printLn(const char* text) {
     if (javaMsgFile == nullptr || text == nullptr)
         return 0;
-    std::fputs("[printLn\t:<", javaMsgFile);
-    int written = std::fprintf(javaMsgFile, "%s", text);
-    std::fputs(">]\n", javaMsgFile);
+    // One write per record: Java's System.out and System.err each have a lock
+    // of their own, so two Java threads may log at once, and stdio keeps a
+    // single write whole.
+    thread_local std::string record;
+    record.assign("[printLn\t:<");
+    const std::size_t length = std::strlen(text);
+    record.append(text, length);
+    record.append(">]\n");
+    std::fwrite(record.data(), 1, record.size(), javaMsgFile);
     std::fflush(javaMsgFile);
-    return written;
+    return static_cast<int>(length);
 }
 
 jint JNICALL Brewlog::jvm_vfprint(FILE* /*stream*/, const char* format, va_list args) {
@@ -152,7 +145,7 @@ extern "C" jint JNICALL Java_NativeOutputStream_cPrintLn(JNIEnv* env, jobject /*
     // Null only when the VM ran out of memory; its OutOfMemoryError is pending.
     if (chars == nullptr)
         return 0;
-    std::string line = joinSurrogatePairs(chars);
+    std::string line = brewgate::joinSurrogatePairs(chars);
     env->ReleaseStringUTFChars(text, chars);
     return Brewlog::printLn(line.c_str());
 }

@@ -1,15 +1,22 @@
 #ifndef BREWGATE_BRIDGE_INTERNALS_H
 #define BREWGATE_BRIDGE_INTERNALS_H
 
-// What Brewgate's source files share and hosts never see: local references
-// that delete themselves, the instance method lookup of findMethod and the
-// constructors, and the argument position of the exported forms.
+// What Brewgate.cpp needs beside the class and hosts never see: local
+// references that delete themselves, the argument position of the exported
+// forms, and the status codes the bridge adds to the shared table.
 
 #include <cstdarg>
 
 #include <jni.h>
 
 namespace brewgate {
+
+// Status codes beyond the lookups' and the letters' (see Brewgate.h).
+enum BridgeStatus : int {
+    statusNullArgument = 11,      // a null text, table or pointer where one is needed
+    statusExceptionPending = 12,  // a Java exception is pending: no JNI call was made
+    statusNoVM = 13               // the VM is not running (any more): no JNI call was made
+};
 
 // A local reference deleted when the scope ends. Deleting local references
 // is allowed with an exception pending.
@@ -45,11 +52,7 @@ private:
 // caller's va_list object.
 inline va_list& argumentList(void* position) { return *static_cast<va_list*>(position); }
 
-// GetMethodID with the plain "VENK::" lines and the failure report that
-// findMethod writes, under the given function name. status is set to 2 on
-// failure; the VM's NoSuchMethodError stays pending.
-jmethodID lookUpMethod(JNIEnv* env, const char* function, int& status, jclass cls, const char* name,
-                       const char* descriptor);
+inline const char* orEmpty(const char* text) { return text != nullptr ? text : ""; }
 
 }  // namespace brewgate
 

@@ -22,6 +22,8 @@ int JVMHandler::printLnRegistered = JVMHandler::NO;
 int JVMHandler::atInitSetJavaOutToC = JVMHandler::NO;
 int JVMHandler::atInitSetJavaErrToC = JVMHandler::NO;
 JavaVM* JVMHandler::jvm = nullptr;
+int JVMHandler::interpretedOnly = JVMHandler::YES;
+std::vector<std::string> JVMHandler::hostVMOptions;
 
 namespace {
 
@@ -30,17 +32,16 @@ const char* const setStdOutToNativeClass = "de/ormelo/brewgate/SetStdOutToNative
 const char* const classPathPrefix = "-Djava.class.path=";
 const char* const libraryPathPrefix = "-Djava.library.path=";
 
-// The shared diagnostics, written with the line number of the caller.
-#define TRACE_AT(function, line, ...) ::brewgate::traceLine(__FILE__, function, line, __VA_ARGS__)
+// resetClasspath's first refusal line lacks the trailing blank of all the others.
+enum class RefusalText { WithBlank, WithoutBlank };
 
 // The refusal of every configuration operation once the VM is starting.
-// resetClasspath's first line lacks the trailing blank of all the others.
-bool refused(const char* function, int line, bool withBlank = true) {
+bool refused(const char* function, int line, RefusalText text = RefusalText::WithBlank) {
     if (JVMHandler::isStarted == JVMHandler::NO)
         return false;
     TRACE_AT(function, line,
-             withBlank ? "Es koennen keine Startvariablen geaendert werden, "
-                       : "Es koennen keine Startvariablen geaendert werden,");
+             text == RefusalText::WithBlank ? "Es koennen keine Startvariablen geaendert werden, "
+                                            : "Es koennen keine Startvariablen geaendert werden,");
     TRACE_AT(function, line, "da die Java VM schon gestartet wurde!");
     return true;
 }
@@ -176,7 +177,10 @@ void recordDeferred(char stream, char target) {
     JVMHandler::atInitSetJavaOutToC = JVMHandler::YES;
 }
 
-int requestStream(char stream, char target, bool reportEnv) {
+// Whether setJavaStream reports a failed GetEnv (only its two-letter form does).
+enum class EnvReport { Traced, Silent };
+
+int requestStream(char stream, char target, EnvReport report) {
     if (JVMHandler::isRunning != JVMHandler::YES) {
         recordDeferred(stream, target);
         return 1;
@@ -184,7 +188,7 @@ int requestStream(char stream, char target, bool reportEnv) {
     JNIEnv* env = nullptr;
     jint result = JVMHandler::jvm->GetEnv(reinterpret_cast<void**>(&env), JVMHandler::JavaVersion);
     if (result != JNI_OK) {
-        if (reportEnv)
+        if (report == EnvReport::Traced)
             traceEnvFailure("JVMHandler::setJavaStream", __LINE__, result);
         return 0;
     }
@@ -229,7 +233,9 @@ JVMHandler::~JVMHandler() {
         Brewlog::closeTmpFile(status);
         return;
     }
-    if (attachedHere == YES && jvm->DetachCurrentThread() != 0)
+    // Once the VM is destroyed its threads are gone with it, and the jvm
+    // pointer must not be used any more.
+    if (attachedHere == YES && isRunning == YES && jvm->DetachCurrentThread() != 0)
         TRACE_LINE("JVMHandler::~JVMHandler",
                    "!! FEHLER Beim Abmelden des Objects hat die Funktion DetachCurrentThread() ein Fehler gemeldet !!");
     env = nullptr;
@@ -241,7 +247,9 @@ void JVMHandler::startJVM(int& status) {
     javaClassPath = adjusted(javaClassPath);
     TRACE_LINE(function, "Java ClassPath =", javaClassPath);
 
-    std::vector<Option> options{{javaClassPath, nullptr}, {"-Djava.compiler=NONE", nullptr}};
+    std::vector<Option> options{{javaClassPath, nullptr}};
+    if (interpretedOnly != NO)
+        options.push_back({"-Djava.compiler=NONE", nullptr});
     appendVerboseOptions(options, verbose);
     if (!nativeLibraryPath.empty()) {
         nativeLibraryPath = adjusted(nativeLibraryPath);
@@ -259,6 +267,8 @@ void JVMHandler::startJVM(int& status) {
         options.push_back({"exit", exitHook});
     if (abortHook != nullptr)
         options.push_back({"abort", abortHook});
+    for (const std::string& option : hostVMOptions)
+        options.push_back({option, nullptr});
 
     std::vector<JavaVMOption> vmOptions(options.size());
     for (std::size_t i = 0; i < options.size(); ++i) {
@@ -291,7 +301,7 @@ void JVMHandler::startJVM(int& status) {
 }
 
 int JVMHandler::resetClasspath() {
-    if (refused("JVMHandler::resetClasspath", __LINE__, false))
+    if (refused("JVMHandler::resetClasspath", __LINE__, RefusalText::WithoutBlank))
         return 0;
     javaClassPath = std::string(classPathPrefix) + ".\\";
     return 1;
@@ -363,6 +373,26 @@ int JVMHandler::addVerboseClass() {
 
 int JVMHandler::addVerboseJNI() {
     return configure("JVMHandler::addVerboseJNI", __LINE__, [] { verbose += JNI; });
+}
+
+int JVMHandler::addVMOption(const char* option) {
+    const char* function = "JVMHandler::addVMOption";
+    if (refused(function, __LINE__))
+        return 0;
+    if (option == nullptr || *option == '\0') {
+        TRACE_LINE(function, "An empty VM option is not added");
+        return 0;
+    }
+    if (hostVMOptions.size() >= static_cast<std::size_t>(maxVMOptions)) {
+        TRACE_LINE(function, "More than ", maxVMOptions, " VM options: <", option, "> is not added");
+        return 0;
+    }
+    hostVMOptions.emplace_back(option);
+    return 1;
+}
+
+int JVMHandler::useJIT() {
+    return configure("JVMHandler::useJIT", __LINE__, [] { interpretedOnly = NO; });
 }
 
 int JVMHandler::setVfprintHook() {
@@ -459,17 +489,21 @@ void JVMHandler::callJavaSetStream(JNIEnv* env, int& status, char stream, char t
     env->ExceptionCheck();
     TRACE_LINE(function, "..fertig.");
     env->DeleteLocalRef(switchClass);
+    // The redirection works, but with no log open every line Java writes on
+    // that stream is dropped; say so once, where it is done.
+    if (upperTarget == 'C' && Brewlog::javaMsgFile == nullptr)
+        TRACE_LINE(function, "No log is open: every line Java writes after ", method, " is lost");
 }
 
 int JVMHandler::setJavaStream(char stream, char target) {
     if (Brewlog::printLnObj == nullptr)
         Brewlog::printLnObj = new Brewlog();
-    return requestStream(stream, target, true);
+    return requestStream(stream, target, EnvReport::Traced);
 }
 
 int JVMHandler::setJavaStream(char stream, char target, Brewlog* log) {
     if (log == nullptr)
         return 0;
     Brewlog::printLnObj = log;
-    return requestStream(stream, target, false);
+    return requestStream(stream, target, EnvReport::Silent);
 }

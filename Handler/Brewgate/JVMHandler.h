@@ -31,6 +31,7 @@
 //   destroying one.
 
 #include <string>
+#include <vector>
 
 #include <jni.h>
 
@@ -61,6 +62,13 @@ public:
     static int atInitSetJavaOutToC;  // deferred redirections, done at start-up
     static int atInitSetJavaErrToC;
     static JavaVM* jvm;
+    // Beyond the start-up's own options: YES leaves "-Djava.compiler=NONE"
+    // in (the VM runs interpreted), NO leaves it out (useJIT).
+    static int interpretedOnly;
+    // The host's own VM options (addVMOption), appended in this order after
+    // all others; at most maxVMOptions of them.
+    static constexpr int maxVMOptions = 16;
+    static std::vector<std::string> hostVMOptions;
 
     // The constructing thread's interface pointer; null after a destruction
     // that did not destroy the VM.
@@ -97,6 +105,14 @@ public:
     static int addVerboseGC();
     static int addVerboseClass();
     static int addVerboseJNI();
+    // A VM option of the host's own ("-Dname=value", "-Xmx64m", ...), given
+    // to the VM after all others in the order added; an empty one, or one
+    // beyond maxVMOptions, is refused with a trace line. An option the VM
+    // does not know makes start-up fail, which ends the process.
+    static int addVMOption(const char* option);
+    // Lets the VM compile Java code (its JIT): "-Djava.compiler=NONE", which
+    // makes HotSpot run everything interpreted, is left out.
+    static int useJIT();
 
     // Hooks: without argument Brewlog's own hook (result 1); with a function
     // of the JNI hook form that function, a null one is refused (result 0).

@@ -41,6 +41,14 @@ void appendPiece(std::string& line, const Piece& piece) {
     }
 }
 
+// Writes a gathered line with one write, so that lines of other threads
+// cannot tear it.
+inline void writeWhole(std::string& text) {
+    text += '\n';
+    std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
+    std::cout.flush();
+}
+
 template <typename... Pieces>
 void traceLine(const char* file, const char* function, int line, const Pieces&... pieces) {
     thread_local std::string text;
@@ -51,14 +59,25 @@ void traceLine(const char* file, const char* function, int line, const Pieces&..
     text += "::";
     appendPiece(text, line);
     (appendPiece(text, pieces), ...);
-    text += '\n';
-    std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
-    std::cout.flush();
+    writeWhole(text);
+}
+
+// A line without the trace prefix (the "VENK::" lookup lines), written whole
+// in the same way.
+template <typename... Pieces>
+void plainLine(const Pieces&... pieces) {
+    thread_local std::string text;
+    text.clear();
+    (appendPiece(text, pieces), ...);
+    writeWhole(text);
 }
 
 }  // namespace brewgate
 
 // TRACE_LINE("JVMHandler::startJVM", "Java ClassPath =", path);
 #define TRACE_LINE(function, ...) ::brewgate::traceLine(__FILE__, function, __LINE__, __VA_ARGS__)
+// The same with the line number of a caller, for diagnostics that several
+// operations share and that name the operation's own line.
+#define TRACE_AT(function, line, ...) ::brewgate::traceLine(__FILE__, function, line, __VA_ARGS__)
 
 #endif

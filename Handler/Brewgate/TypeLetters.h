@@ -1,9 +1,11 @@
 #ifndef BREWGATE_TYPE_LETTERS_H
 #define BREWGATE_TYPE_LETTERS_H
 
-// The bridge's type-letter language, one row at a time. Shared by the
-// descriptor builders and the argument walk, which read the same rows but
-// report their errors with texts of their own.
+// The bridge's type-letter language, one whole row at a time. The one reader
+// of the letters: the descriptor builders, the argument walk and the
+// compile-time check of the checked calls all read rows through readRow, so
+// they cannot drift apart. Everything here is constexpr and allocates
+// nothing.
 
 #include <cstddef>
 #include <string>
@@ -16,80 +18,128 @@ struct LetterRow {
         Primitive,           // Z B C S I L F D
         String,              // J G ;
         Object,              // J name ;
-        ArrayMark,           // [ (the row after it names the element type)
         Nothing,             // V v
         Native,              // N c|s|i|l|f|d|g
         NativeArray,         // N a c|s|i|l|f|d
+        End,                 // the text ended after '[' marks
         UnknownLetter,       // errors from here on
         UnknownNative,       // N followed by a letter not listed
         UnknownNativeArray,  // N a followed by a letter not listed
         MissingSemicolon     // J name running to the end
     };
-    LetterRow(Kind kind, std::size_t length = 1, char letter = '\0', std::size_t errorAt = 0)
-        : kind(kind), length(length), letter(letter), errorAt(errorAt) {}
 
-    Kind kind;
-    std::size_t length;         // letters the row takes
-    char letter;                // the type letter (Primitive, Native, NativeArray) or the faulty one
-    std::size_t errorAt;        // index of the letter an error message names
-    std::string_view name;      // Object: the class name without ';'
+    Kind kind = End;
+    std::size_t at = 0;          // index of the row's first letter
+    std::size_t length = 0;      // letters the row takes, its '[' marks included
+    std::size_t marks = 0;       // leading '[' marks: the array depth
+    char letter = '\0';          // the type letter (Primitive, Native, NativeArray) or the faulty one
+    std::size_t errorAt = 0;     // index of the letter an error message names
+    std::string_view name;       // Object: the class name without ';'
 
-    bool isError() const { return kind >= UnknownLetter; }
-    bool isNative() const { return kind == Native || kind == NativeArray; }
-    int count() const { return kind == ArrayMark || kind == Nothing ? 0 : 1; }
+    constexpr bool isError() const { return kind >= UnknownLetter; }
+    constexpr bool isNative() const { return kind == Native || kind == NativeArray; }
+    // Index of the letter after the marks, where the element row starts.
+    constexpr std::size_t elementAt() const { return at + marks; }
+    // Rows without a value: V, and '[' marks that run to the end.
+    constexpr int count() const { return kind == Nothing || kind == End ? 0 : 1; }
+    // Java byte, char, short and boolean: the argument list carries an int of
+    // which only the low bits are the value.
+    constexpr bool isNarrow() const {
+        return marks == 0 && kind == Primitive && (letter == 'Z' || letter == 'B' || letter == 'C' || letter == 'S');
+    }
+    // What the argument walk of the array form accepts for '[': exactly one
+    // mark before a primitive letter.
+    constexpr bool isPlainArray() const { return marks == 1 && kind == Primitive; }
 };
 
-inline bool isPrimitiveLetter(char c) {
-    return std::string_view("ZBCSILFD").find(c) != std::string_view::npos && c != '\0';
+constexpr bool isPrimitiveLetter(char c) {
+    return c != '\0' && std::string_view("ZBCSILFD").find(c) != std::string_view::npos;
 }
 
-inline bool isNativeElementLetter(char c) {
-    return std::string_view("csilfd").find(c) != std::string_view::npos && c != '\0';
+constexpr bool isNativeElementLetter(char c) {
+    return c != '\0' && std::string_view("csilfd").find(c) != std::string_view::npos;
 }
 
-inline char letterAt(std::string_view letters, std::size_t at) {
+constexpr char letterAt(std::string_view letters, std::size_t at) {
     return at < letters.size() ? letters[at] : '\0';
 }
 
-inline LetterRow readRow(std::string_view letters, std::size_t at) {
-    const char c = letters[at];
-    if (isPrimitiveLetter(c))
-        return {LetterRow::Primitive, 1, c};
+// The row without '[' marks that starts at index at.
+constexpr LetterRow readElement(std::string_view letters, std::size_t at) {
+    LetterRow row;
+    row.at = at;
+    row.length = 1;
+    const char c = letterAt(letters, at);
+    row.letter = c;
+    if (at >= letters.size()) {
+        row.kind = LetterRow::End;
+        row.length = 0;
+        return row;
+    }
+    if (isPrimitiveLetter(c)) {
+        row.kind = LetterRow::Primitive;
+        return row;
+    }
     switch (c) {
-    case '[':
-        return {LetterRow::ArrayMark};
     case 'V':
     case 'v':
-        return {LetterRow::Nothing};
+        row.kind = LetterRow::Nothing;
+        return row;
     case 'J': {
-        if (letters.substr(at + 1, 2) == "G;")
-            return {LetterRow::String, 3};
-        std::size_t semicolon = letters.find(';', at + 1);
-        if (semicolon == std::string_view::npos)
-            return {LetterRow::MissingSemicolon, letters.size() - at, c, at};
-        LetterRow row{LetterRow::Object, semicolon - at + 1};
+        if (letters.substr(at + 1, 2) == "G;") {
+            row.kind = LetterRow::String;
+            row.length = 3;
+            return row;
+        }
+        const std::size_t semicolon = letters.find(';', at + 1);
+        if (semicolon == std::string_view::npos) {
+            row.kind = LetterRow::MissingSemicolon;
+            row.length = letters.size() - at;
+            row.errorAt = at;
+            return row;
+        }
+        row.kind = LetterRow::Object;
+        row.length = semicolon - at + 1;
         row.name = letters.substr(at + 1, semicolon - at - 1);
         return row;
     }
     case 'N': {
         const char next = letterAt(letters, at + 1);
         if (next == 'a') {
-            const char element = letterAt(letters, at + 2);
-            if (isNativeElementLetter(element))
-                return {LetterRow::NativeArray, 3, element};
-            return {LetterRow::UnknownNativeArray, 3, element, at + 2};
+            row.letter = letterAt(letters, at + 2);
+            row.length = at + 2 < letters.size() ? 3 : 2;
+            row.kind = isNativeElementLetter(row.letter) ? LetterRow::NativeArray : LetterRow::UnknownNativeArray;
+            row.errorAt = at + 2;
+            return row;
         }
-        if (isNativeElementLetter(next) || next == 'g')
-            return {LetterRow::Native, 2, next};
-        return {LetterRow::UnknownNative, 2, next, at};
+        row.letter = next;
+        row.length = at + 1 < letters.size() ? 2 : 1;
+        row.kind = isNativeElementLetter(next) || next == 'g' ? LetterRow::Native : LetterRow::UnknownNative;
+        row.errorAt = at;
+        return row;
     }
     default:
-        return {LetterRow::UnknownLetter, 1, c, at};
+        row.kind = LetterRow::UnknownLetter;
+        row.errorAt = at;
+        return row;
     }
 }
 
+// The whole row that starts at index at: its '[' marks, then the row they
+// mark. "I[" ends in a row of kind End; "[[I" is one row of two marks.
+constexpr LetterRow readRow(std::string_view letters, std::size_t at) {
+    std::size_t marks = 0;
+    while (letterAt(letters, at + marks) == '[')
+        ++marks;
+    LetterRow row = readElement(letters, at + marks);
+    row.at = at;
+    row.marks = marks;
+    row.length += marks;
+    return row;
+}
+
 // The Java type a native letter becomes (l is narrowed to int).
-inline std::string nativeDescriptor(char letter) {
+constexpr std::string_view nativeDescriptor(char letter) {
     switch (letter) {
     case 'c': return "C";
     case 's': return "S";
@@ -100,28 +150,25 @@ inline std::string nativeDescriptor(char letter) {
     }
 }
 
-// The descriptor text of an accepted row (L is Java's long, JNI's J).
-inline std::string descriptorOf(const LetterRow& row) {
+// Appends the descriptor text of an accepted row without its marks (L is
+// Java's long, JNI's J).
+inline void appendElementDescriptor(std::string& descriptor, const LetterRow& row) {
     switch (row.kind) {
-    case LetterRow::Primitive: return row.letter == 'L' ? "J" : std::string(1, row.letter);
-    case LetterRow::String: return "Ljava/lang/String;";
-    case LetterRow::Object: return "L" + std::string(row.name) + ";";
-    case LetterRow::ArrayMark: return "[";
-    case LetterRow::Native: return nativeDescriptor(row.letter);
-    case LetterRow::NativeArray: return "[" + nativeDescriptor(row.letter);
-    default: return "";
+    case LetterRow::Primitive: descriptor += row.letter == 'L' ? 'J' : row.letter; break;
+    case LetterRow::String: descriptor += "Ljava/lang/String;"; break;
+    case LetterRow::Object:
+        descriptor += 'L';
+        descriptor += row.name;
+        descriptor += ';';
+        break;
+    case LetterRow::Native: descriptor += nativeDescriptor(row.letter); break;
+    case LetterRow::NativeArray:
+        descriptor += '[';
+        descriptor += nativeDescriptor(row.letter);
+        break;
+    default: break;
     }
 }
-
-inline const char* orEmpty(const char* text) { return text != nullptr ? text : ""; }
-
-// The lines every letter error starts or ends with, under the function
-// that found it (BrewgateSignature.cpp):
-//   "Falsche Signatur für die Methode <m>", "der Klasse <c>"
-void traceWrongSignature(const char* function, const char* className, const char* methodName);
-//   "Signatur: <letters>" asWhat shown "> an Stelle <index + 1>"
-void traceUnknown(const char* function, std::string_view letters, const std::string& shown,
-                  std::size_t index, const char* asWhat = " unbekannt ist: <");
 
 // A letter as a message shows it: nothing for the end of the text.
 inline std::string shownLetter(char c) { return c == '\0' ? std::string() : std::string(1, c); }

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -171,6 +173,87 @@ TEST_F(BrewgateObject, MethodLookups) {
               Lines{"Can't find static Method <sum> with Signature <(JJ)J>"});
     EXPECT_EQ(takeException(), "java.lang.NoSuchMethodError: static Lde/ormelo/brewgate/test/BridgeTarget;.sum(JJ)J");
     env()->DeleteLocalRef(cls);
+}
+
+// A null where a lookup needs a text or a class is the lookup's own failure:
+// a trace line and a status, no JNI call with a null it forbids, nothing
+// pending.
+TEST_F(BrewgateObject, NullInputsOfTheLookupsAreTheirFailures) {
+    StdoutCapture setup;
+    Brewgate target(bridgeTarget);
+    jclass cls = env()->FindClass(bridgeTarget);
+    finish(setup);
+    jobject instance = target.getPtrToJObj();
+    struct Case {
+        const char* function;
+        std::function<bool(int&)> givesNull;
+        int status;
+        const char* message;
+    } cases[] = {
+        {"Brewgate::findMethod", [&](int& st) { return bridge->findMethod(st, instance, "value", nullptr) == nullptr; }, 2,
+         "Can't find Method <value> with Signature <>"},
+        {"Brewgate::findMethod", [&](int& st) { return bridge->findMethod(st, instance, nullptr, "()I") == nullptr; }, 2,
+         "Can't find Method <> with Signature <()I>"},
+        {"Brewgate::findStaticMethod", [&](int& st) { return bridge->findStaticMethod(st, nullptr, "sum", "(II)I") == nullptr; },
+         2, "Can't find static Method <sum> with Signature <(II)I>"},
+        {"Brewgate::findStaticMethod", [&](int& st) { return bridge->findStaticMethod(st, cls, "sum", nullptr) == nullptr; }, 2,
+         "Can't find static Method <sum> with Signature <>"},
+        {"Brewgate::findClass", [&](int& st) { return bridge->findClass(st, nullptr) == nullptr; }, 1,
+         "Brewgate::findClass:\tCan't find Java-Class "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        int status = 0;
+        StdoutCapture capture;
+        EXPECT_TRUE(c.givesNull(status));
+        std::string output = finish(capture);
+        EXPECT_EQ(status, c.status);
+        EXPECT_EQ(messagesOf(output, c.function), Lines{c.message});
+        EXPECT_EQ(takeException(), "");
+    }
+    env()->DeleteLocalRef(cls);
+}
+
+// Objects that outlive the object that started the VM: once the VM is gone,
+// every operation refuses with status 13 and asks nothing of it, and their
+// destruction touches nothing of it either.
+TEST_F(BrewgateObject, ObjectsThatOutliveTheVMMakeNoJniCall) {
+    StdoutCapture setup;
+    auto statics = std::make_unique<Brewgate>();
+    auto instance = std::make_unique<Brewgate>(bridgeTarget, "I", 3);
+    jstring text = env()->NewStringUTF("abc");
+    finish(setup);
+    ASSERT_NE(instance->getPtrToJObj(), nullptr);
+    bridge.reset();  // destroys the VM
+    ASSERT_EQ(JVMHandler::isRunning, JVMHandler::NO);
+
+    struct Case {
+        const char* function;
+        std::function<bool(int&)> givesZero;
+    } cases[] = {
+        {"Brewgate::callStaticI", [&](int& st) { return statics->callStaticI(st, bridgeTarget, "sum", "II", 1, 2) == 0; }},
+        {"Brewgate::callStaticNg", [&](int& st) { return statics->callStaticNg(st, bridgeTarget, "concat", "NgNg", "a", "b") == nullptr; }},
+        {"Brewgate::callObjectI", [&](int& st) { return instance->callObjectI(st, "plus", "I", 1) == 0; }},
+        {"Brewgate::findClass", [&](int& st) { return statics->findClass(st, bridgeTarget) == nullptr; }},
+        {"Brewgate::findMethod", [&](int& st) { return statics->findMethod(st, instance->getPtrToJObj(), "value", "()I") == nullptr; }},
+        {"Brewgate::registerFunction", [&](int& st) { st = statics->registerFunction(bridgeTarget, "nativeSum", "II", "I", &st); return true; }},
+        {"Brewgate::getNativeString", [&](int& st) { return statics->getNativeString(st, text) == nullptr; }},
+        {"Brewgate::getUniCodeString", [&](int& st) { return statics->getUniCodeString(st, "x") == nullptr; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.function);
+        int status = 0;
+        StdoutCapture capture;
+        EXPECT_TRUE(c.givesZero(status));
+        std::string output = capture.text();
+        EXPECT_EQ(status, 13);
+        EXPECT_EQ(messagesOf(output, c.function), Lines{"The Java VM is not running: call not made"}) << output;
+    }
+    StdoutCapture capture;
+    instance.reset();
+    statics.reset();
+    EXPECT_EQ(JVMHandler::handlerCount, 0);
+    EXPECT_EQ(capture.text(), "");
 }
 
 TEST_F(BrewgateObject, PrintExceptionWithoutExceptionDoesNothing) {

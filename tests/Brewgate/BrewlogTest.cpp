@@ -10,6 +10,7 @@
 
 #include <cstring>
 #include <ctime>
+#include <fstream>
 #include <regex>
 #include <string>
 
@@ -96,6 +97,42 @@ TEST(LOG_SUITE, GeneratedNameBannersAndLineFormats) {
     EXPECT_EQ(lines[4], "[EXIT WARNUNG\t: Eine Java Methode beendet das Programm mit exit(3).]");
     EXPECT_EQ(lines[5], "[gc] 42");
     expectBanner(lines[6], "End", openedAt, after);
+}
+
+// Two hosts started in the same second in one folder: the second must not
+// empty the first one's log. Files already carry the names of this second
+// and the next ones; the generated open takes a free name of the same form
+// and leaves them all as they were.
+TEST(LOG_SUITE, GeneratedNameNeverEmptiesAnExistingFile) {
+    ScratchDir dir;
+    const std::time_t now = std::time(nullptr);
+    std::vector<std::string> taken;
+    for (int second = 0; second < 3; ++second) {
+        const std::time_t at = now + second;
+        std::tm local{};
+        localtime_r(&at, &local);
+        char stamp[20];
+        std::strftime(stamp, sizeof stamp, "%y%m%d%H%M%S", &local);
+        for (const char* suffix : {"", "-2"}) {
+            taken.push_back(std::string("Brewgate") + stamp + suffix + ".log");
+            std::ofstream(dir.path() / taken.back()) << "log of another host\n";
+        }
+    }
+    StdoutCapture capture;
+    int status = -1;
+    Brewlog::openTmpFile(status);
+    Brewlog::printLn("mine");
+    std::string console = capture.text();
+    closeIfOpen();
+    EXPECT_EQ(status, 0);
+    for (const std::string& name : taken)
+        EXPECT_EQ(readFile(dir.path() / name), "log of another host\n") << name;
+    std::smatch name;
+    ASSERT_TRUE(std::regex_match(console, name, std::regex("^Dateiname:<(Brewgate[0-9]{12}-3\\.log)>\n$")))
+        << console;
+    std::vector<std::string> lines = linesOf(readFile(dir.path() / name[1].str()));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1], "[printLn\t:<mine>]");
 }
 
 TEST(LOG_SUITE, GivenNameWritesNothingOnTheConsole) {
@@ -280,6 +317,7 @@ TEST(LOG_SUITE, CPrintLnJoinsSurrogatePairs) {
         {"x\xED\xB8\x80\xED\xA0\xBD", "x\xED\xB8\x80\xED\xA0\xBD"},            // low before high
         {"\xED\xA0\xBD\xED\xB8", "\xED\xA0\xBD\xED\xB8"},                        // cut short
         {"\xED\x9F\xBF \xC3\xBC \xC0\x80", "\xED\x9F\xBF \xC3\xBC \xC0\x80"},  // U+D7FF, ü, NUL
+        {"\xED\xA0\xBD\xED\xA0\xBD", "\xED\xA0\xBD\xED\xA0\xBD"},                  // two high halves
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.modified);

@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdarg>
 #include <functional>
 #include <memory>
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -28,6 +30,15 @@ using Lines = std::vector<std::string>;
 std::string nativeText(char* text) {
     std::unique_ptr<char[]> owned(text);
     return owned ? std::string(owned.get()) : "<null>";
+}
+
+// createJValueArgs over this function's own variable arguments.
+jvalue* marshalOne(Brewgate& bridge, int& status, const char* letters, int count, ...) {
+    va_list args;
+    va_start(args, count);
+    jvalue* values = bridge.createJValueArgs(status, letters, count, "demo/Target", "run", &args);
+    va_end(args);
+    return values;
 }
 
 class CallFamilies : public BridgeTest {
@@ -206,6 +217,123 @@ TEST_F(CallFamilies, JavaExceptionsStayPendingWithTheStatusUnchanged) {
     }
 }
 
+// While a Java exception is pending JNI allows almost no call. Whatever left
+// it (a method that threw, a failed lookup, findClass's replacement), every
+// operation then refuses with status 12 and one trace line, asks nothing of
+// the VM (the ".checkjni" run would report it) and leaves the exception to
+// the host; once the host clears it, calls work again.
+TEST_F(CallFamilies, NothingIsCalledWhileAJavaExceptionIsPending) {
+    StdoutCapture setup;
+    Brewgate five(bridgeTarget, "I", 5);
+    jstring abc = env()->NewStringUTF("abc");
+    jclass targetClass = env()->FindClass(bridgeTarget);
+    finish(setup);
+    ASSERT_NE(five.getPtrToJObj(), nullptr);
+    const char* const cls = bridgeTarget;
+    struct Cause {
+        const char* what;
+        std::function<int()> leave;  // the status it gives
+        int status;
+        const char* exception;
+    };
+    const Cause causes[] = {
+        {"a method that threw", [&] { int st = -1; bridge->callStaticI(st, "java/lang/Integer", "parseInt", "Ng", "notanumber"); return st; },
+         0, "java.lang.NumberFormatException: For input string: \"notanumber\""},
+        {"a failed method lookup", [&] { int st = -1; bridge->callStaticI(st, "java/lang/Math", "nomax", "II", 3, 7); return st; },
+         2, "java.lang.NoSuchMethodError: nomax"},
+        {"findClass", [&] { int st = 0; bridge->findClass(st, "no/such/Class"); return st; },
+         1, "java.lang.IllegalArgumentException: thrown from C code"},
+    };
+    struct Refused {
+        const char* function;
+        std::function<bool(int&)> givesZero;
+    };
+    const int ints[] = {1, 2};
+    const Refused operations[] = {
+        {"Brewgate::callStaticI", [&](int& st) { return bridge->callStaticI(st, "java/lang/Math", "max", "II", 3, 7) == 0; }},
+        {"Brewgate::callStaticI", [&](int& st) { return bridge->callStaticI(st, cls, "sum", "NiNi", 3, 7) == 0; }},
+        {"Brewgate::callStatic", [&](int& st) { bridge->callStatic(st, cls, "nothing", ""); return true; }},
+        {"Brewgate::callStaticNg", [&](int& st) { return bridge->callStaticNg(st, cls, "concat", "NgNg", "a", "b") == nullptr; }},
+        {"Brewgate::callObjectI", [&](int& st) { return five.callObjectI(st, "plus", "I", 1) == 0; }},
+        {"Brewgate::callObjectG", [&](int& st) { return five.callObjectG(st, "text", "") == nullptr; }},
+        {"Brewgate::Brewgate", [&](int& st) { Brewgate made(cls, "Ng", "x"); st = made.getPtrToJObj() == nullptr ? 12 : 0; return true; }},
+        {"Brewgate::Brewgate", [&](int& st) { Brewgate made(cls); st = made.getPtrToJObj() == nullptr ? 12 : 0; return true; }},
+        {"Brewgate::findClass", [&](int& st) { return bridge->findClass(st, cls) == nullptr; }},
+        {"Brewgate::findMethod", [&](int& st) { return bridge->findMethod(st, five.getPtrToJObj(), "value", "()I") == nullptr; }},
+        {"Brewgate::findStaticMethod", [&](int& st) { return bridge->findStaticMethod(st, targetClass, "sum", "(II)I") == nullptr; }},
+        {"Brewgate::registerFunction", [&](int& st) {
+             st = bridge->registerFunction(cls, "nativeSum", "II", "I", reinterpret_cast<void*>(&marshalOne));
+             return true; }},
+        {"Brewgate::createJValueArgs", [&](int& st) {
+             std::unique_ptr<jvalue[]> values(marshalOne(*bridge, st, "NgNai", 2, "x", 2, ints));
+             return values[0].l == nullptr && values[1].l == nullptr; }},
+        {"Brewgate::getNativeString", [&](int& st) { return bridge->getNativeString(st, abc) == nullptr; }},
+        {"Brewgate::getUniCodeString", [&](int& st) { return bridge->getUniCodeString(st, "x") == nullptr; }},
+    };
+    for (const Cause& cause : causes) {
+        SCOPED_TRACE(cause.what);
+        StdoutCapture capture;
+        EXPECT_EQ(cause.leave(), cause.status);
+        finish(capture);
+        ASSERT_TRUE(env()->ExceptionCheck());
+        for (const Refused& operation : operations) {
+            SCOPED_TRACE(operation.function);
+            int status = 0;
+            StdoutCapture refusal;
+            EXPECT_TRUE(operation.givesZero(status));
+            std::string output = finish(refusal);
+            EXPECT_EQ(status, 12);
+            // New objects bind to the VM (JVMHandler's lines); the bridge writes one line.
+            int bridgeLines = 0;
+            for (const java_side::TraceLine& line : java_side::traceLines(output))
+                bridgeLines += line.file == "Handler/Brewgate/Brewgate.cpp";
+            EXPECT_EQ(bridgeLines, 1) << output;
+            EXPECT_EQ(messagesOf(output, operation.function),
+                      Lines{"A Java exception is pending: call not made (ExceptionDescribe, ExceptionClear first)"})
+                << output;
+        }
+        EXPECT_EQ(takeException(), cause.exception);
+        int status = -1;
+        StdoutCapture capture2;
+        EXPECT_EQ(bridge->callStaticI(status, "java/lang/Math", "max", "II", 3, 7), 7);
+        finish(capture2);
+        EXPECT_EQ(status, 0);
+    }
+}
+
+// The VM reads Z, B, C and S from a variable argument list as whole ints;
+// the bridge narrows them as their letters say, so the list form passes what
+// the array form passes.
+TEST_F(CallFamilies, NarrowLettersArriveNarrowedInBothForms) {
+    struct Case {
+        const char* cls;
+        const char* letters;
+        int value;
+        const char* expected;
+    } cases[] = {
+        {"java/lang/Byte", "B", 0xFF, "-1"},
+        {"java/lang/Byte", "B", 0x17F, "127"},
+        {"java/lang/Short", "S", 0x8000, "-32768"},
+        {"java/lang/Short", "S", 0x1FFFF, "-1"},
+        {"java/lang/Character", "C", 0x10041, "A"},
+        {"java/lang/Boolean", "Z", 0x100, "false"},
+        {"java/lang/Boolean", "Z", 2, "true"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.cls) + " " + c.letters + " " + std::to_string(c.value));
+        int status = -1;
+        StdoutCapture capture;
+        EXPECT_EQ(nativeText(bridge->callStaticNg(status, c.cls, "toString", c.letters, c.value)), c.expected);
+        EXPECT_EQ(status, 0);
+        // The same value beside a native letter takes the array form.
+        const std::string withNative = std::string(c.letters) + "Ni";
+        EXPECT_EQ(nativeText(bridge->callStaticNg(status, bridgeTarget, "firstOf", withNative.c_str(), c.value, 0)),
+                  c.expected);
+        EXPECT_EQ(status, 0);
+        finish(capture);
+    }
+}
+
 TEST_F(CallFamilies, ConstructorWithArguments) {
     StdoutCapture capture;
     Brewgate fromInt(bridgeTarget, "I", 42);
@@ -232,6 +360,9 @@ TEST_F(CallFamilies, ConstructorWithArguments) {
                      "Can't find Java-Class de/ormelo/brewgate/test/BridgeTarget"}));
 }
 
+// Four native threads, each with its own object, call at once: every result
+// right, every thread detached at the end, and every line of the output
+// whole (the lookup lines of the instance calls included).
 TEST_F(CallFamilies, NativeThreadsCallAtTheSameTime) {
     const int callsPerThread = 500;
     std::vector<int> wrong(4, 0);
@@ -242,6 +373,7 @@ TEST_F(CallFamilies, NativeThreadsCallAtTheSameTime) {
         threads.emplace_back([&, t] {
             {
                 Brewgate own;
+                Brewgate instance(bridgeTarget, "I", t);
                 for (int k = 0; k < callsPerThread; ++k) {
                     int status = -1;
                     if (own.callStaticI(status, bridgeTarget, "sum", "II", t, k) != t + k || status != 0)
@@ -251,6 +383,8 @@ TEST_F(CallFamilies, NativeThreadsCallAtTheSameTime) {
                     std::string joined = nativeText(own.callStaticNg(status, bridgeTarget, "concat", "NgNg", "t", "k"));
                     if (joined != "tk" || status != 0)
                         ++wrong[t];
+                    if (instance.callObjectI(status, "plus", "I", k) != t + k || status != 0)
+                        ++wrong[t];
                 }
             }
             JNIEnv* env = nullptr;
@@ -258,9 +392,15 @@ TEST_F(CallFamilies, NativeThreadsCallAtTheSameTime) {
         });
     for (std::thread& thread : threads)
         thread.join();
-    finish(capture);
+    std::string output = finish(capture);
     EXPECT_EQ(wrong, std::vector<int>(4, 0));
     EXPECT_EQ(stillAttached, std::vector<int>(4, 0));
+    const std::regex whole(R"(^(Handler/Brewgate/[A-Za-z]+\.cpp::[A-Za-z]+::~?[A-Za-z]+::[0-9]+.*|VENK::0x[0-9a-f]+(plus\(I\)I|<init>\(I\)V)|)$)");
+    Lines torn;
+    for (const std::string& line : java_side::linesOf(output))
+        if (!std::regex_match(line, whole))
+            torn.push_back(line);
+    EXPECT_EQ(torn, Lines{});
 }
 
 // On a native thread nothing frees local references until it detaches, so

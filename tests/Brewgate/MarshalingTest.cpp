@@ -248,12 +248,87 @@ TEST_F(Marshaling, WalkErrorsStopAtTheFaultyLetter) {
 
 TEST_F(Marshaling, ACountTooSmallForTheLettersWritesNoFurther) {
     int status = 0;
+    const int ints[] = {4, 5};
     StdoutCapture capture;
     std::unique_ptr<jvalue[]> values(marshal(*bridge, &status, "NiNiNi", 1, 1, 2, 3));
     std::unique_ptr<jvalue[]> none(marshal(*bridge, &status, "", 0));
+    // The array row beyond the count is neither converted nor written.
+    std::unique_ptr<jvalue[]> first(marshal(*bridge, &status, "NiNai", 1, 7, 2, ints));
     finish(capture);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(values[0].i, 1);
+    EXPECT_EQ(first[0].i, 7);
+    EXPECT_FALSE(env()->ExceptionCheck());
+}
+
+// Elements from a null pointer: a trace line and status 11, no array, no
+// JNI call, and the walk stops there.
+TEST_F(Marshaling, NativeArraysFromANullPointerAreRefused) {
+    for (const char* letters : {"NaiNi", "NacNi", "NadNi"}) {
+        SCOPED_TRACE(letters);
+        int status = 0;
+        StdoutCapture capture;
+        std::unique_ptr<jvalue[]> values(marshal(*bridge, &status, letters, 2, 3, static_cast<const void*>(nullptr), 9));
+        std::string output = finish(capture);
+        EXPECT_EQ(status, 11);
+        EXPECT_EQ(values[0].l, nullptr);
+        EXPECT_EQ(values[1].i, 0);
+        EXPECT_EQ(java_side::traceLines(output).size(), 1u) << output;
+        EXPECT_TRUE(java_side::contains(output, "(3 elements from a NULL pointer)")) << output;
+        EXPECT_FALSE(env()->ExceptionCheck());
+    }
+    int status = 0;
+    int next = 0;
+    StdoutCapture capture;
+    jintArray empty = buildArray(*bridge, &Brewgate::createJIntArray, &status, &next, 0, static_cast<const int*>(nullptr), 42);
+    finish(capture);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(env()->GetArrayLength(empty), 0) << "no element is read from an empty array";
+    EXPECT_EQ(next, 42);
+}
+
+// Native text is UTF-8 of any length; ill-formed bytes read as Latin-1.
+// What comes back is standard UTF-8, with U+0000 as C0 80. Each case goes
+// through getUniCodeString and getNativeString, and as an Ng argument and an
+// Ng result of a call.
+TEST_F(Marshaling, TextRoundTripsThroughJava) {
+    struct Case {
+        const char* what;
+        const char* native;
+        std::u16string java;
+        const char* back;
+    } cases[] = {
+        {"ASCII", "abc", u"abc", "abc"},
+        {"Latin-1 as UTF-8", "f\xC3\xBCr", u"f\u00FCr", "f\xC3\xBCr"},
+        {"BMP", "\xE2\x82\xAC 5", u"\u20AC 5", "\xE2\x82\xAC 5"},
+        {"beyond the BMP", "A\xF0\x9F\x98\x80" "B", u"A\U0001F600B", "A\xF0\x9F\x98\x80" "B"},
+        {"highest code point", "\xF4\x8F\xBF\xBF", u"\U0010FFFF", "\xF4\x8F\xBF\xBF"},
+        {"sequence cut short", "x\xE2\x82", u"x\u00E2\u0082", "x\xC3\xA2\xC2\x82"},
+        {"lone Latin-1 byte", "\xFC!", u"\u00FC!", "\xC3\xBC!"},
+        {"overlong", "\xC1\xBF", u"\u00C1\u00BF", "\xC3\x81\xC2\xBF"},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80", u"\u00F4\u0090\u0080\u0080", "\xC3\xB4\xC2\x90\xC2\x80\xC2\x80"},
+        {"modified UTF-8 NUL", "a\xC0\x80" "b", std::u16string(u"a\0b", 3), "a\xC0\x80" "b"},
+        {"modified UTF-8 pair", "\xED\xA0\xBD\xED\xB8\x80", u"\U0001F600", "\xF0\x9F\x98\x80"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int status = 0;
+        StdoutCapture capture;
+        jstring java = bridge->getUniCodeString(status, c.native);
+        ASSERT_NE(java, nullptr);
+        const jsize length = env()->GetStringLength(java);
+        std::u16string units(static_cast<std::size_t>(length), u'\0');
+        env()->GetStringRegion(java, 0, length, reinterpret_cast<jchar*>(units.data()));
+        EXPECT_TRUE(units == c.java) << "length " << length;
+        std::unique_ptr<char[]> back(bridge->getNativeString(status, java));
+        EXPECT_STREQ(back.get(), c.back);
+        std::unique_ptr<char[]> called(
+            bridge->callStaticNg(status, java_side::bridgeTarget, "concat", "NgNg", c.native, ""));
+        EXPECT_STREQ(called.get(), c.back);
+        EXPECT_EQ(status, 0);
+        env()->DeleteLocalRef(java);
+        finish(capture);
+    }
 }
 
 TEST_F(Marshaling, CharacterAndStringConversions) {
@@ -268,6 +343,10 @@ TEST_F(Marshaling, CharacterAndStringConversions) {
     EXPECT_EQ(bridge->getUniCodeChar(status, 'x'), 0x78);
     EXPECT_EQ(bridge->getUniCodeChar(status, '\0'), 0);
     EXPECT_EQ(bridge->getUniCodeChar(status, '\xFC'), 0xFC);
+    EXPECT_EQ(bridge->getUniCodeChar(status, '\x80'), 0x80);
+    EXPECT_EQ(static_cast<unsigned char>(bridge->getNativeChar(status, 0x20AC)), 0xE2);
+    EXPECT_EQ(static_cast<unsigned char>(bridge->getNativeChar(status, 0x7F)), 0x7F);
+    EXPECT_EQ(static_cast<unsigned char>(bridge->getNativeChar(status, 0x80)), 0xC2);
     EXPECT_EQ(status, 0);
 
     jstring abc = bridge->getUniCodeString(status, "abc");

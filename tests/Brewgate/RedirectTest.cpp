@@ -387,3 +387,63 @@ TEST(JavaConsoleRedirect, JniCheckReportsLandInTheLog) {
 }
 
 }  // namespace
+
+namespace {
+
+// System.out and System.err each have a lock of their own in Java, so two
+// Java threads can write into the log at the same moment. Every record must
+// stay whole: no line of one inside a line of the other, no lone ">]".
+TEST(JavaConsoleRedirect, TwoJavaThreadsWritingAtOnceLeaveEveryRecordWhole) {
+    RunningVM vm(std::string(BREWGATE_JAR) + ";" + BRIDGE_TEST_JAR);
+    const int lines = 5000;
+    StdoutCapture capture;
+    ASSERT_EQ(JVMHandler::setJavaStream('O', 'C'), 1);
+    ASSERT_EQ(JVMHandler::setJavaStream('E', 'C'), 1);
+    JNIEnv* env = vm.env();
+    jclass target = env->FindClass("de/ormelo/brewgate/test/BridgeTarget");
+    ASSERT_NE(target, nullptr);
+    jmethodID chorus = env->GetStaticMethodID(target, "chorus", "(I)V");
+    ASSERT_NE(chorus, nullptr);
+    env->CallStaticVoidMethod(target, chorus, lines);
+    ASSERT_FALSE(env->ExceptionCheck());
+    env->DeleteLocalRef(target);
+    capture.text();
+    vm.end();
+
+    const std::regex record("^\\[printLn\t:<(out|err)-line-[0-9]+-x{200}>\\]$");
+    std::vector<std::string> torn;
+    int out = 0, err = 0;
+    for (const std::string& line : linesOf(vm.logText())) {
+        if (line.rfind(" -----< ", 0) == 0)
+            continue;
+        std::smatch parts;
+        if (!std::regex_match(line, parts, record))
+            torn.push_back(line.substr(0, 80));
+        else
+            ++(parts[1] == "out" ? out : err);
+    }
+    EXPECT_EQ(torn, std::vector<std::string>{});
+    EXPECT_EQ(out, lines);
+    EXPECT_EQ(err, lines);
+}
+
+// A redirection into the log works without an open log, but drops every
+// line; start-up says so.
+TEST(JavaConsoleRedirect, RedirectionWithoutAnOpenLogSaysItsLinesAreLost) {
+    ScratchDir dir;
+    JVMHandler::setClasspath(BREWGATE_JAR);
+    EXPECT_EQ(JVMHandler::setJavaStream('O', 'C'), 1);
+    StdoutCapture capture;
+    {
+        JVMHandler handler("ohne Log");
+        JavaConsole(handler.env, "out").println("verloren");
+    }
+    std::string output = capture.text();
+    EXPECT_EQ(messagesOf(output, "JVMHandler::callJavaSetStream"),
+              (std::vector<std::string>{redirected[0], redirected[1],
+                                        "No log is open: every line Java writes after setOutToC is lost"}));
+    EXPECT_TRUE(dir.logFiles().empty());
+    EXPECT_EQ(jniCheckReports(output), std::vector<std::string>{});
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,6 +72,8 @@ TEST_F(Registration, RefusalsOfOneFunction) {
         {"native parameter letter", "nativeEcho", "Ng", "JG;", 401,
          {"Fehler bei der Registrierung der Funktion nativeEcho", only}, ""},
         {"bad parameter letter", "nativeSum", "IX", "I", 5, {}, ""},
+        // The letter error wins over the native letter before it.
+        {"bad letter after a native one", "nativeSum", "NiX", "I", 5, {}, ""},
         {"not declared native", "sum", "II", "I", 402, {"Methode sum der Klasse de/ormelo/brewgate/test/BridgeTarget wird registriert...",
                                                      "! Can't register functions !"},
          "java.lang.NoSuchMethodError: Method 'int de.ormelo.brewgate.test.BridgeTarget.sum(int, int)' is not "
@@ -86,9 +89,51 @@ TEST_F(Registration, RefusalsOfOneFunction) {
         EXPECT_EQ(takeException(), c.pending);
     }
     StdoutCapture capture;
+    // Letters are read before the class is looked up: nothing is pending.
+    EXPECT_EQ(bridge->registerFunction("de/ormelo/brewgate/test/Missing", "nativeSum", "IX", "I", address(nativeSum)), 5);
+    EXPECT_EQ(takeException(), "");
     EXPECT_EQ(bridge->registerFunction("de/ormelo/brewgate/test/Missing", "nativeSum", "II", "I", address(nativeSum)), 1);
     finish(capture);
     EXPECT_EQ(takeException(), "java.lang.IllegalArgumentException: thrown from C code");
+}
+
+// A null name, letters, function or table is refused before the VM sees it:
+// status 11, one trace line, nothing registered, nothing pending.
+TEST_F(Registration, NullInputsAreRefused) {
+    const char* const cls = bridgeTarget;
+    void* const sum = address(nativeSum);
+    Brewgate::CFunctions noName[] = {{"nativeSum", "II", "I", sum}, {nullptr, "II", "I", sum}};
+    Brewgate::CFunctions noLetters[] = {{"nativeSum", nullptr, "I", sum}};
+    Brewgate::CFunctions noFunction[] = {{"nativeSum", "II", "I", nullptr}};
+    struct Case {
+        const char* what;
+        std::function<int()> registration;
+        const char* function;
+    } cases[] = {
+        {"method name", [&] { return bridge->registerFunction(cls, nullptr, "II", "I", sum); }, "Brewgate::registerFunction"},
+        {"letters", [&] { return bridge->registerFunction(cls, "nativeSum", nullptr, "I", sum); }, "Brewgate::registerFunction"},
+        {"return letters", [&] { return bridge->registerFunction(cls, "nativeSum", "II", nullptr, sum); }, "Brewgate::registerFunction"},
+        {"function", [&] { return bridge->registerFunction(cls, "nativeSum", "II", "I", nullptr); }, "Brewgate::registerFunction"},
+        {"record name", [&] { return bridge->registerFunctions(cls, noName, 2); }, "Brewgate::registerFunctions"},
+        {"record letters", [&] { return bridge->registerFunctions(cls, noLetters, 1); }, "Brewgate::registerFunctions"},
+        {"record function", [&] { return bridge->registerFunctions(cls, noFunction, 1); }, "Brewgate::registerFunctions"},
+        {"table", [&] { return bridge->registerFunctions(cls, nullptr, 3); }, "Brewgate::registerFunctions"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StdoutCapture capture;
+        EXPECT_EQ(c.registration(), 11);
+        std::string output = finish(capture);
+        EXPECT_EQ(java_side::traceLines(output).size(), 1u) << output;
+        EXPECT_EQ(messagesOf(output, c.function).size(), 1u) << output;
+        EXPECT_EQ(takeException(), "");
+    }
+    // Nothing was bound: Java finds no implementation.
+    int status = -1;
+    StdoutCapture call;
+    bridge->callStaticI(status, cls, "callNativeSum", "II", 1, 2);
+    finish(call);
+    EXPECT_EQ(takeException().rfind("java.lang.UnsatisfiedLinkError", 0), 0u);
 }
 
 TEST_F(Registration, ATableIsRegisteredWhole) {

@@ -51,6 +51,12 @@ public class BridgeTarget {
             + java.util.Arrays.toString(d);
     }
 
+    // A narrow value beside an int, as its own toString gives it.
+    public static String firstOf(boolean z, int ignored) { return Boolean.toString(z); }
+    public static String firstOf(byte b, int ignored) { return Byte.toString(b); }
+    public static String firstOf(char c, int ignored) { return Character.toString(c); }
+    public static String firstOf(short s, int ignored) { return Short.toString(s); }
+
     public static String nullText() { return null; }
     public static String abc() { return "abc"; }
     public static char letterA() { return 'a'; }
@@ -59,6 +65,22 @@ public class BridgeTarget {
     public static Object objectNotString() { return Integer.valueOf(7); }
     public static int fail(int code) { throw new IllegalStateException("failed with " + code); }
     public int failHere() { throw new IllegalStateException("instance failed"); }
+
+    // Two threads writing lines to System.out and System.err at once, each
+    // line long enough to take several writes of the stream.
+    public static void chorus(int lines) throws InterruptedException {
+        String tail = "x".repeat(200);
+        Thread out = new Thread(() -> {
+            for (int i = 0; i < lines; i++) System.out.println("out-line-" + i + "-" + tail);
+        });
+        Thread err = new Thread(() -> {
+            for (int i = 0; i < lines; i++) System.err.println("err-line-" + i + "-" + tail);
+        });
+        out.start();
+        err.start();
+        out.join();
+        err.join();
+    }
 
     // Native methods that tests bind.
     public static native int nativeSum(int a, int b);
