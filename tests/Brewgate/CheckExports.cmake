@@ -1,4 +1,5 @@
-# cmake -DNM=<nm> -DLIBRARY=<shared library> -DEXPECTED=<list file> -P CheckExports.cmake
+# cmake -DNM=<nm> -DLIBRARY=<shared library> -DEXPECTED=<list file> [-DPROCESSOR=<target processor>]
+#       -P CheckExports.cmake
 # Fails unless the library's defined dynamic symbols are exactly those listed
 # ('#' lines are comments). Not counted: the sanitizers' own "__odr_asan."
 # names, and instances of standard library templates (and their local
@@ -20,6 +21,12 @@ foreach(line IN LISTS listing)
   endif()
 endforeach()
 file(STRINGS "${EXPECTED}" expected REGEX "^[^#]")
+# The lists are written for x86_64. va_list is the ABI's own type, and so is
+# its mangled name in the one export that takes it (Brewlog::jvm_vfprint): a
+# pointer to __va_list_tag on x86_64, the structure std::__va_list on aarch64.
+if(PROCESSOR STREQUAL "aarch64")
+  list(TRANSFORM expected REPLACE "P13__va_list_tag$" "St9__va_list")
+endif()
 list(SORT actual)
 list(SORT expected)
 set(extra ${actual})

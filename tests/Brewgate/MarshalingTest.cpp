@@ -366,4 +366,40 @@ TEST_F(Marshaling, CharacterAndStringConversions) {
     EXPECT_FALSE(env()->ExceptionCheck());
 }
 
+// A plain char is signed on x86_64 and unsigned on aarch64: a byte above
+// 0x7F reaches the variable argument list as a negative int on the one and
+// as 128 to 255 on the other. N c must read it as Latin-1 and B as its low
+// byte either way, in the walk and in whole calls. (C takes the low 16 bits
+// of the int as it comes, so a plain char above 0x7F is U+FFxx on x86_64:
+// hosts pass Java characters for C, native ones with N c.)
+TEST_F(Marshaling, CharsAboveAsciiReadTheSameWhateverTheSignOfChar) {
+    const struct {
+        char native;
+        jchar unicode;
+        jbyte byte;
+        jchar upper;     // BridgeTarget.upper, Character.toUpperCase
+        jbyte nextByte;  // BridgeTarget.nextByte, the byte plus one
+    } cases[] = {
+        {'A', u'A', 0x41, u'A', 0x42},
+        {'\x7F', 0x7F, 0x7F, 0x7F, -128},
+        {'\x80', 0x80, -128, 0x80, -127},
+        {'\xFC', 0xFC, -4, 0xDC, -3},   // ü, Ü
+        {'\xFF', 0xFF, -1, 0x178, 0},   // ÿ, Ÿ
+    };
+    for (const auto& c : cases) {
+        const int code = static_cast<unsigned char>(c.native);
+        int status = 0;
+        StdoutCapture capture;
+        std::unique_ptr<jvalue[]> values(marshal(*bridge, &status, "NcB", 2, c.native, c.native));
+        const jchar upper = bridge->callStaticC(status, java_side::bridgeTarget, "upper", "Nc", c.native);
+        const jbyte nextByte = bridge->callStaticB(status, java_side::bridgeTarget, "nextByte", "B", c.native);
+        finish(capture);
+        EXPECT_EQ(status, 0) << code;
+        EXPECT_EQ(values[0].c, c.unicode) << code;
+        EXPECT_EQ(values[1].b, c.byte) << code;
+        EXPECT_EQ(upper, c.upper) << code;
+        EXPECT_EQ(nextByte, c.nextByte) << code;
+    }
+}
+
 }  // namespace

@@ -12,10 +12,14 @@ namespace {
 // SIGPIPE when a console quit in mid-session).
 TEST(SessionRunner, AProgramThatLeavesItsInputUnreadEndsTheSession) {
     const std::string input(1 << 20, 'x');
-    for (const char* program : {"/bin/true", "/bin/false"}) {
-        const testing_support::SessionResult result = testing_support::runSession(program, input);
-        EXPECT_EQ(result.exitCode, std::string(program) == "/bin/true" ? 0 : 1) << program;
-        EXPECT_EQ(result.output, "") << program;
+    const struct {
+        const char* program;
+        int exitCode;
+    } cases[] = {{EXITS_WITH_0, 0}, {EXITS_WITH_1, 1}};
+    for (const auto& c : cases) {
+        const testing_support::SessionResult result = testing_support::runSession(c.program, input);
+        EXPECT_EQ(result.exitCode, c.exitCode) << c.program;
+        EXPECT_EQ(result.output, "") << c.program;
     }
 }
 
