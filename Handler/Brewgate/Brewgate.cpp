@@ -566,7 +566,7 @@ Value<Result> callJava(Brewgate& bridge, int& status, Target& target, const char
     ArgumentValues values(env, arrayForm ? entries : 0);
     if (arrayForm) {
         readArguments(bridge, status, text, entries, target.shownClass(), methodName, &args, values.data(),
-                      &values.made);
+                      &values.made, sig.arrayForm ? ArrayRows::PlainOnly : ArrayRows::Any);
         if (env->ExceptionCheck())
             return Value<Result>{};
     }

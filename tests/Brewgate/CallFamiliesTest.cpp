@@ -333,6 +333,16 @@ TEST_F(CallFamilies, NarrowLettersArriveNarrowedInBothForms) {
         EXPECT_EQ(status, 0);
         finish(capture);
     }
+    // Beside a two-dimensional array, which only the list form can pass.
+    jclass intArray = env()->FindClass("[I");
+    jobjectArray rows = env()->NewObjectArray(3, intArray, nullptr);
+    int status = -1;
+    StdoutCapture capture;
+    EXPECT_EQ(nativeText(bridge->callStaticNg(status, bridgeTarget, "firstOf", "B[[I", 0x1FF, rows)), "-1 of 3");
+    EXPECT_EQ(status, 0);
+    finish(capture);
+    env()->DeleteLocalRef(rows);
+    env()->DeleteLocalRef(intArray);
 }
 
 TEST_F(CallFamilies, ConstructorWithArguments) {
