@@ -212,6 +212,15 @@ void QuietCachedStaticIList(benchmark::State& state) {
         benchmark::DoNotOptimize(cachedStatics->callStaticI(status, "java/lang/Math", "max", "II", 3, 7));
 }
 
+// The checked form compiles to the plain call: no cost of its own.
+void CheckedQuietCachedStaticIList(benchmark::State& state) {
+    QuietCached mode;
+    int status = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            cachedStatics->callStaticI(status, "java/lang/Math", "max", BREWGATE_LETTERS("II"), 3, 7));
+}
+
 void RawCachedStaticIList(benchmark::State& state) {
     JNIEnv* jni = env();
     CachedStatic max(jni, "java/lang/Math", "max", "(II)I");
@@ -304,6 +313,7 @@ BENCHMARK(HandStaticG);
 BENCHMARK(BridgeStaticNg);
 BENCHMARK(HandStaticNg);
 BENCHMARK(QuietCachedStaticIList);
+BENCHMARK(CheckedQuietCachedStaticIList);
 BENCHMARK(RawCachedStaticIList);
 BENCHMARK(QuietCachedStaticIArray);
 BENCHMARK(RawCachedStaticIArray);
