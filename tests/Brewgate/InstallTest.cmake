@@ -21,11 +21,11 @@ function(run_step what)
 endfunction()
 
 # The package's name, version, run-time dependencies, and files under /usr only.
-function(check_debian_package deb)
+function(check_debian_package deb arch)
   execute_process(COMMAND dpkg-deb --field "${deb}" Package Version Architecture Depends
     RESULT_VARIABLE result OUTPUT_VARIABLE fields ERROR_VARIABLE fields)
   foreach(expected
-      "Package: brewgate\n" "Version: ${VERSION}\n" "Architecture: amd64\n"
+      "Package: brewgate\n" "Version: ${VERSION}\n" "Architecture: ${arch}\n"
       "Depends: [^\n]*openjdk-${JAVA_MAJOR}-jre-headless" "Depends: [^\n]*libstdc\\+\\+6")
     if(NOT result EQUAL 0 OR NOT fields MATCHES "${expected}")
       message(FATAL_ERROR "${deb}: no field matching \"${expected}\":\n${fields}")
@@ -44,11 +44,12 @@ if(TREE STREQUAL "install")
   run_step("install" "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${prefix}")
 elseif(TREE STREQUAL "deb")
   run_step("cpack" "${CPACK}" -G DEB --config "${BUILD_DIR}/CPackConfig.cmake" -B "${WORK_DIR}/package")
+  execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE arch OUTPUT_STRIP_TRAILING_WHITESPACE)
   file(GLOB deb "${WORK_DIR}/package/*.deb")
-  if(NOT deb MATCHES "/brewgate_[^/]*_amd64\\.deb$")
-    message(FATAL_ERROR "cpack wrote no single brewgate_<version>_amd64.deb: ${deb}")
+  if(NOT deb MATCHES "/brewgate_${VERSION}_${arch}\\.deb$")
+    message(FATAL_ERROR "cpack wrote no single brewgate_${VERSION}_${arch}.deb: ${deb}")
   endif()
-  check_debian_package("${deb}")
+  check_debian_package("${deb}" "${arch}")
   run_step("unpacking ${deb}" dpkg-deb -x "${deb}" "${WORK_DIR}/unpacked")
   set(prefix "${WORK_DIR}/unpacked/usr")
 else()
