@@ -16,6 +16,8 @@ packages=(
   g++-mingw-w64-x86-64-posix  # the Windows x86_64 cross compiler (posix threads variant)
   wine64                   # runs the Windows test programs (/usr/lib/wine/wine64)
   googletest               # GoogleTest sources (/usr/src/googletest) for the Windows build
+  pkgconf                  # pkg-config, for the install check's host built from brewgate.pc
+  dpkg-dev                 # dpkg-shlibdeps, which cpack -G DEB runs for the package's dependencies
 )
 
 missing=()
