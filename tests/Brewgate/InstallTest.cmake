@@ -13,12 +13,7 @@ file(REMOVE_RECURSE "${WORK_DIR}")
 set(run_dir "${WORK_DIR}/run")
 file(MAKE_DIRECTORY "${run_dir}")
 
-function(run_step what)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-  if(NOT result EQUAL 0)
-    message(FATAL_ERROR "${what} failed (${result}):\n${output}")
-  endif()
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/RunStep.cmake")
 
 # The package's name, version, run-time dependencies, and files under /usr only.
 function(check_debian_package deb arch)
