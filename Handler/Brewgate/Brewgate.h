@@ -40,12 +40,13 @@
 //     }
 //
 // Ownership: descriptor buffers and native strings handed out are new char
-// arrays the caller releases with delete[]; the jvalue array of
-// createJValueArgs likewise. Java references handed back are local
-// references of the calling thread. Temporary local references (classes
-// looked up inside an operation, the one-character strings of the character
-// conversions) are deleted as soon as they are used, so a host that loops on
-// an attached native thread does not pile them up.
+// arrays the caller releases with delete[] (brewgate::NativeString holds
+// one); the jvalue array of createJValueArgs likewise. Java references
+// handed back are local references of the calling thread
+// (brewgate::LocalRef deletes one). Temporary local references (classes
+// looked up inside an operation, the strings and arrays converted for a
+// call) are deleted as soon as they are used, so a host that loops on an
+// attached native thread does not pile them up.
 //
 // Type letters (parameters; see createSignature):
 //   Z B C S I      boolean byte char short int     passed as int
@@ -60,7 +61,8 @@
 //   N g            native NUL-terminated string    -> Java String
 //   N a c|s|i|l|f|d  count (int) and pointer to native elements -> Java array
 // A native (N) letter makes the calls convert the arguments first and use
-// the VM's array form.
+// the VM's array form. BREWGATE_LETTERS (CheckedLetters.h) has the compiler
+// check the arguments against the letters.
 //
 // Port notes (Linux x86_64):
 // - The variable argument list is no plain pointer here. The argument
