@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # ./run.sh [bridge_demo|boxbench|clockbench|spacebench]
-# Set-up, Release build, then the chosen program. The default, the project's
-# main job, is the bridge demo: it starts a Java VM in-process, calls Java
-# through the bridge and writes out/bridge_demo.log. The consoles run
-# interactively.
+# Set-up, Release build of that program and of what it needs (no test, no
+# benchmark: build/ is shared with ./test.sh, which builds the rest), then the
+# program. The default, the project's main job, is the bridge demo: it starts
+# a Java VM in-process, calls Java through the bridge and writes
+# out/bridge_demo.log. The consoles run interactively.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -14,7 +15,7 @@ case "$program" in
 esac
 
 scripts/setup.sh
-scripts/build.sh build Release >&2
+scripts/build.sh build Release -- "$program" >&2
 if [ "$program" = bridge_demo ]; then
   mkdir -p out
   cd out

@@ -1,10 +1,18 @@
 // The bridge's call members beside hand-written JNI sequences that do the
-// same work the bridge promises on every call: look the class (or the
-// object's class) and the method up anew, write the same flushed trace and
-// "VENK::" lines, convert native arguments, check a String result, make a
-// native copy. The raw call with cached IDs is the floor. Standard output
-// (where the trace lines go) is /dev/null while the benchmarks run; the
-// report goes to standard error.
+// same work the bridge promises on every call: ask whether an exception is
+// pending, look the class (or the object's class) and the method up anew,
+// write the same flushed trace and "VENK::" lines, convert native arguments,
+// check a String result, make a native copy.
+//
+// Then the quiet cached bridge (debugLines NO, cacheLookups YES) beside raw
+// JNI with cached class and method IDs doing the same conversions by hand.
+//
+// Last, a Java loop called once per iteration, in a VM started by default
+// (interpreted) and, in a child process of its own (a process starts one VM
+// only), in one started with useJIT().
+//
+// Standard output (where the trace lines go) is /dev/null while the
+// benchmarks run; the report goes to standard error.
 
 #include "Brewgate.h"
 #include "JVMHandler.h"
@@ -15,19 +23,22 @@
 #include <fcntl.h>
 #include <iostream>
 #include <memory>
+#include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
-Brewgate* statics = nullptr;  // starts the VM; lives for the whole run
-Brewgate* object = nullptr;   // a java/lang/Object instance
+Brewgate* statics = nullptr;        // starts the VM; lives for the whole run
+Brewgate* object = nullptr;         // a java/lang/Object instance
+Brewgate* cachedStatics = nullptr;  // the same two for the cached calls
+Brewgate* cachedObject = nullptr;
 
 JNIEnv* env() { return statics->jvmHandler->env; }
 
 // The trace lines a call writes, in the same form and with a flush each.
 void traceLine(const char* message) {
-    std::cout << "Handler/Brewgate/BrewgateSignature.cpp::Brewgate::createSignature::73" << message << '\n'
-              << std::flush;
+    std::cout << "Handler/Brewgate/Brewgate.cpp::Brewgate::createSignature::187" << message << '\n' << std::flush;
 }
 
 void lookupLine(jclass cls, const char* nameAndDescriptor) {
@@ -45,6 +56,7 @@ void BridgeStaticIList(benchmark::State& state) {
 void HandStaticIList(benchmark::State& state) {
     JNIEnv* jni = env();
     for (auto _ : state) {
+        jni->ExceptionCheck();
         traceLine("VENK::Parameter <I>");
         traceLine("VENK::Parameter <I>");
         traceLine("VENK::Rueckgabe als signature: (II)I Anzahl Parameter: 2");
@@ -69,6 +81,7 @@ void BridgeStaticIArray(benchmark::State& state) {
 void HandStaticIArray(benchmark::State& state) {
     JNIEnv* jni = env();
     for (auto _ : state) {
+        jni->ExceptionCheck();
         traceLine("VENK::Parameter <N>");
         traceLine("VENK::Parameter <N>");
         traceLine("VENK::Rueckgabe als signature: (II)I Anzahl Parameter: 2");
@@ -97,6 +110,7 @@ void HandObjectI(benchmark::State& state) {
     JNIEnv* jni = env();
     jobject instance = object->getPtrToJObj();
     for (auto _ : state) {
+        jni->ExceptionCheck();
         traceLine("VENK::Rueckgabe als signature: ()I Anzahl Parameter: 0");
         jclass cls = jni->GetObjectClass(instance);
         lookupLine(cls, "hashCode()I");
@@ -117,6 +131,7 @@ void BridgeStaticG(benchmark::State& state) {
 }
 
 jstring handValueOf(JNIEnv* jni) {
+    jni->ExceptionCheck();
     traceLine("VENK::Parameter <I>");
     traceLine("VENK::Rueckgabe als signature: (I)Ljava/lang/String; Anzahl Parameter: 1");
     jclass string = jni->FindClass("java/lang/String");
@@ -161,15 +176,130 @@ void HandStaticNg(benchmark::State& state) {
     }
 }
 
-// ---- the floor: class and method cached, no trace lines ----
+// ---- quiet cached bridge calls beside raw JNI with cached IDs ----
 
-void RawCachedCall(benchmark::State& state) {
-    JNIEnv* jni = env();
-    jclass math = jni->FindClass("java/lang/Math");
-    jmethodID max = jni->GetStaticMethodID(math, "max", "(II)I");
+// Sets the bridge's opt-ins for one benchmark and restores the defaults.
+struct QuietCached {
+    QuietCached() {
+        Brewgate::debugLines = Brewgate::NO;
+        Brewgate::cacheLookups = Brewgate::YES;
+    }
+    ~QuietCached() {
+        Brewgate::debugLines = Brewgate::YES;
+        Brewgate::cacheLookups = Brewgate::NO;
+    }
+};
+
+// A class and a static method looked up once, as a typed JNI library keeps them.
+struct CachedStatic {
+    CachedStatic(JNIEnv* jni, const char* className, const char* name, const char* descriptor)
+        : jni(jni) {
+        jclass local = jni->FindClass(className);
+        cls = static_cast<jclass>(jni->NewGlobalRef(local));
+        jni->DeleteLocalRef(local);
+        method = jni->GetStaticMethodID(cls, name, descriptor);
+    }
+    ~CachedStatic() { jni->DeleteGlobalRef(cls); }
+    JNIEnv* jni;
+    jclass cls;
+    jmethodID method;
+};
+
+void QuietCachedStaticIList(benchmark::State& state) {
+    QuietCached mode;
+    int status = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(jni->CallStaticIntMethod(math, max, 3, 7));
-    jni->DeleteLocalRef(math);
+        benchmark::DoNotOptimize(cachedStatics->callStaticI(status, "java/lang/Math", "max", "II", 3, 7));
+}
+
+// The checked form compiles to the plain call: no cost of its own.
+void CheckedQuietCachedStaticIList(benchmark::State& state) {
+    QuietCached mode;
+    int status = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            cachedStatics->callStaticI(status, "java/lang/Math", "max", BREWGATE_LETTERS("II"), 3, 7));
+}
+
+void RawCachedStaticIList(benchmark::State& state) {
+    JNIEnv* jni = env();
+    CachedStatic max(jni, "java/lang/Math", "max", "(II)I");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(jni->CallStaticIntMethod(max.cls, max.method, 3, 7));
+        jni->ExceptionCheck();
+    }
+}
+
+void QuietCachedStaticIArray(benchmark::State& state) {
+    QuietCached mode;
+    int status = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(cachedStatics->callStaticI(status, "java/lang/Math", "max", "NiNi", 3, 7));
+}
+
+void RawCachedStaticIArray(benchmark::State& state) {
+    JNIEnv* jni = env();
+    CachedStatic max(jni, "java/lang/Math", "max", "(II)I");
+    for (auto _ : state) {
+        jvalue values[2];
+        values[0].i = 3;
+        values[1].i = 7;
+        benchmark::DoNotOptimize(jni->CallStaticIntMethodA(max.cls, max.method, values));
+        jni->ExceptionCheck();
+    }
+}
+
+void QuietCachedObjectI(benchmark::State& state) {
+    QuietCached mode;
+    int status = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(cachedObject->callObjectI(status, "hashCode", ""));
+}
+
+void RawCachedObjectI(benchmark::State& state) {
+    JNIEnv* jni = env();
+    jobject instance = cachedObject->getPtrToJObj();
+    jclass cls = jni->GetObjectClass(instance);
+    jmethodID hashCode = jni->GetMethodID(cls, "hashCode", "()I");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(jni->CallIntMethod(instance, hashCode));
+        jni->ExceptionCheck();
+    }
+    jni->DeleteLocalRef(cls);
+}
+
+void QuietCachedStaticNg(benchmark::State& state) {
+    QuietCached mode;
+    int status = 0;
+    for (auto _ : state)
+        delete[] cachedStatics->callStaticNg(status, "java/lang/String", "valueOf", "I", 42);
+}
+
+void RawCachedStaticNg(benchmark::State& state) {
+    JNIEnv* jni = env();
+    CachedStatic valueOf(jni, "java/lang/String", "valueOf", "(I)Ljava/lang/String;");
+    for (auto _ : state) {
+        auto result = static_cast<jstring>(jni->CallStaticObjectMethod(valueOf.cls, valueOf.method, 42));
+        jni->ExceptionCheck();
+        const bool isString = jni->IsInstanceOf(result, valueOf.cls);
+        const char* bytes = jni->GetStringUTFChars(result, nullptr);
+        const std::size_t size = std::strlen(bytes) + 1;
+        char* copy = new char[size];
+        std::memcpy(copy, bytes, size);
+        jni->ReleaseStringUTFChars(result, bytes);
+        jni->DeleteLocalRef(result);
+        benchmark::DoNotOptimize(isString);
+        delete[] copy;
+    }
+}
+
+// ---- Java code that computes: interpreted, or compiled by the JIT ----
+
+void JavaLoop(benchmark::State& state) {
+    QuietCached mode;
+    int status = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(cachedStatics->callStaticL(status, "de/ormelo/brewgate/bench/Spin", "spin", "I", 1000000));
 }
 
 BENCHMARK(BridgeStaticIList);
@@ -182,26 +312,57 @@ BENCHMARK(BridgeStaticG);
 BENCHMARK(HandStaticG);
 BENCHMARK(BridgeStaticNg);
 BENCHMARK(HandStaticNg);
-BENCHMARK(RawCachedCall);
+BENCHMARK(QuietCachedStaticIList);
+BENCHMARK(CheckedQuietCachedStaticIList);
+BENCHMARK(RawCachedStaticIList);
+BENCHMARK(QuietCachedStaticIArray);
+BENCHMARK(RawCachedStaticIArray);
+BENCHMARK(QuietCachedObjectI);
+BENCHMARK(RawCachedObjectI);
+BENCHMARK(QuietCachedStaticNg);
+BENCHMARK(RawCachedStaticNg);
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+// Starts the VM (with the JIT when asked), runs the benchmarks that spec
+// selects with the report on standard error, and ends the VM.
+void runInVM(bool jit, const std::string& spec) {
     JVMHandler::setClasspath(BREWGATE_JAR);
+    JVMHandler::addToClasspath(SPIN_JAR);
+    if (jit)
+        JVMHandler::useJIT();
+    benchmark::RegisterBenchmark(jit ? "JavaLoop/JIT" : "JavaLoop/interpreted", JavaLoop)->Unit(benchmark::kMillisecond);
     const int terminal = dup(STDOUT_FILENO);
     const int devNull = open("/dev/null", O_WRONLY);
     dup2(devNull, STDOUT_FILENO);
     statics = new Brewgate();
     object = new Brewgate("java/lang/Object");
+    cachedStatics = new Brewgate();
+    cachedObject = new Brewgate("java/lang/Object");
     benchmark::ConsoleReporter reporter;
     reporter.SetOutputStream(&std::cerr);
     reporter.SetErrorStream(&std::cerr);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::RunSpecifiedBenchmarks(&reporter, spec);
+    delete cachedObject;
+    delete cachedStatics;
     delete object;
     delete statics;
     std::cout.flush();
     dup2(terminal, STDOUT_FILENO);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    // The JIT row comes from a child process started before this one's VM.
+    const pid_t child = fork();
+    if (child == 0) {
+        runInVM(true, "JavaLoop/JIT");
+        benchmark::Shutdown();
+        std::_Exit(0);
+    }
+    if (child > 0)
+        waitpid(child, nullptr, 0);
+    runInVM(false, "");
     benchmark::Shutdown();
     return 0;
 }

@@ -315,16 +315,22 @@ void readPrimitive(char letter, va_list& args, jvalue& value) {
     }
 }
 
+// Which '[' rows the argument walk takes: createJValueArgs (and so every
+// call with a native letter) only one mark before a primitive letter; a call
+// that takes the array form only to narrow Z, B, C or S every array
+// reference the list form would have passed.
+enum class ArrayRows { PlainOnly, Any };
+
 // The walk of createJValueArgs, recording in made (if given) what it created.
 // At most entries values are written, whatever the letters hold.
 void readArguments(Brewgate& bridge, int& status, std::string_view letters, std::size_t entries,
-                          const char* className, const char* methodName, void* position, jvalue* values,
-                          MadeReferences* made) {
+                   const char* className, const char* methodName, void* position, jvalue* values,
+                   MadeReferences* made, ArrayRows arrays = ArrayRows::PlainOnly) {
     va_list& list = argumentList(position);
     std::size_t next = 0;
     for (std::size_t at = 0; at < letters.size();) {
         const LetterRow row = brewgate::readRow(letters, at);
-        if (row.isError() || (row.marks > 0 && !row.isPlainArray())) {
+        if (row.isError() || (row.marks > 0 && !row.isPlainArray() && arrays == ArrayRows::PlainOnly)) {
             status = reportArgumentError(row, letters, className, methodName);
             return;
         }
@@ -566,7 +572,7 @@ Value<Result> callJava(Brewgate& bridge, int& status, Target& target, const char
     ArgumentValues values(env, arrayForm ? entries : 0);
     if (arrayForm) {
         readArguments(bridge, status, text, entries, target.shownClass(), methodName, &args, values.data(),
-                      &values.made);
+                      &values.made, sig.arrayForm ? ArrayRows::PlainOnly : ArrayRows::Any);
         if (env->ExceptionCheck())
             return Value<Result>{};
     }

@@ -40,12 +40,13 @@
 //     }
 //
 // Ownership: descriptor buffers and native strings handed out are new char
-// arrays the caller releases with delete[]; the jvalue array of
-// createJValueArgs likewise. Java references handed back are local
-// references of the calling thread. Temporary local references (classes
-// looked up inside an operation, the one-character strings of the character
-// conversions) are deleted as soon as they are used, so a host that loops on
-// an attached native thread does not pile them up.
+// arrays the caller releases with delete[] (brewgate::NativeString holds
+// one); the jvalue array of createJValueArgs likewise. Java references
+// handed back are local references of the calling thread
+// (brewgate::LocalRef deletes one). Temporary local references (classes
+// looked up inside an operation, the strings and arrays converted for a
+// call) are deleted as soon as they are used, so a host that loops on an
+// attached native thread does not pile them up.
 //
 // Type letters (parameters; see createSignature):
 //   Z B C S I      boolean byte char short int     passed as int
@@ -60,7 +61,8 @@
 //   N g            native NUL-terminated string    -> Java String
 //   N a c|s|i|l|f|d  count (int) and pointer to native elements -> Java array
 // A native (N) letter makes the calls convert the arguments first and use
-// the VM's array form.
+// the VM's array form. BREWGATE_LETTERS (CheckedLetters.h) has the compiler
+// check the arguments against the letters.
 //
 // Port notes (Linux x86_64):
 // - The variable argument list is no plain pointer here. The argument
@@ -88,10 +90,13 @@
 //   values (B with 0xFF arrives as -1).
 
 #include <string>
+#include <utility>
 
 #include <jni.h>
 
 #include "BrewgateExport.h"
+#include "BrewgateHandles.h"
+#include "CheckedLetters.h"
 #include "JVMHandler.h"
 
 namespace brewgate {
@@ -203,6 +208,50 @@ public:
     jshort callObjectS(int& status, const char* methodName, const char* letters, ...);
     jboolean callObjectZ(int& status, const char* methodName, const char* letters, ...);
 
+    // Checked forms: the same calls with the letters wrapped in
+    // BREWGATE_LETTERS("...") (CheckedLetters.h). The compiler checks each
+    // argument against its letter and passes it as the type the letter
+    // reads, then the plain member above is called; a mismatch does not
+    // compile.
+    //   jlong a = bridge->callStaticL(status, "java/lang/Math", "abs", BREWGATE_LETTERS("L"), -5);
+    //   Brewgate text("java/lang/StringBuilder", BREWGATE_LETTERS("Ng"), "abc");
+    template <typename Text, typename... Args>
+    Brewgate(const char* className, brewgate::CheckedLetters<Text> letters, Args&&... args)
+        : Brewgate(className, letters, brewgate::checked::checkLetters<Text, sizeof...(Args)>(),
+                   std::index_sequence_for<Args...>{}, std::forward<Args>(args)...) {}
+
+#define BREWGATE_CHECKED_CALLS(Suffix, Returned)                                                                  \
+    template <typename Text, typename... Args>                                                                    \
+    Returned callStatic##Suffix(int& status, const char* className, const char* methodName,                      \
+                                brewgate::CheckedLetters<Text>, Args&&... args) {                                 \
+        return brewgate::checked::call<Text>(                                                                     \
+            [&](const char* letters, auto... passed) {                                                            \
+                return callStatic##Suffix(status, className, methodName, letters, passed...);                     \
+            },                                                                                                    \
+            std::forward<Args>(args)...);                                                                         \
+    }                                                                                                             \
+    template <typename Text, typename... Args>                                                                    \
+    Returned callObject##Suffix(int& status, const char* methodName, brewgate::CheckedLetters<Text>,             \
+                                Args&&... args) {                                                                 \
+        return brewgate::checked::call<Text>(                                                                     \
+            [&](const char* letters, auto... passed) { return callObject##Suffix(status, methodName, letters, passed...); }, \
+            std::forward<Args>(args)...);                                                                         \
+    }
+    BREWGATE_CHECKED_CALLS(, void)
+    BREWGATE_CHECKED_CALLS(B, jbyte)
+    BREWGATE_CHECKED_CALLS(C, jchar)
+    BREWGATE_CHECKED_CALLS(D, jdouble)
+    BREWGATE_CHECKED_CALLS(F, jfloat)
+    BREWGATE_CHECKED_CALLS(G, jstring)
+    BREWGATE_CHECKED_CALLS(I, jint)
+    BREWGATE_CHECKED_CALLS(J, jobject)
+    BREWGATE_CHECKED_CALLS(L, jlong)
+    BREWGATE_CHECKED_CALLS(Nc, char)
+    BREWGATE_CHECKED_CALLS(Ng, char*)
+    BREWGATE_CHECKED_CALLS(S, jshort)
+    BREWGATE_CHECKED_CALLS(Z, jboolean)
+#undef BREWGATE_CHECKED_CALLS
+
     // Native registration: binds host functions (JNICALL, JNI's native
     // method form) to native methods a Java class declares. Only Java types
     // cross here: a native letter gives 401; a refusal of the VM 402 (its
@@ -242,6 +291,13 @@ public:
 
 private:
     friend struct brewgate::CallCore;
+    // The checked constructor's arguments, converted one by one.
+    template <typename Text, std::size_t... I, typename... Args>
+    Brewgate(const char* className, brewgate::CheckedLetters<Text>, brewgate::checked::Checked,
+             std::index_sequence<I...>, Args&&... args)
+        : Brewgate(className, brewgate::checked::Letters<Text>::text.data(),
+                   brewgate::checked::argument<Text, I, sizeof...(Args)>(std::forward<Args>(args))...) {}
+
     JNIEnv* env() const { return jvmHandler->env; }
     brewgate::LookupCache* lookupCache;  // made by the first cached call
 };

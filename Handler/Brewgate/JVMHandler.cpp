@@ -384,7 +384,7 @@ int JVMHandler::addVMOption(const char* option) {
         return 0;
     }
     if (hostVMOptions.size() >= static_cast<std::size_t>(maxVMOptions)) {
-        TRACE_LINE(function, "More than ", maxVMOptions, " VM options: <", option, "> is not added");
+        TRACE_LINE(function, "More than ", static_cast<int>(maxVMOptions), " VM options: <", option, "> is not added");
         return 0;
     }
     hostVMOptions.emplace_back(option);

@@ -84,21 +84,31 @@ int main() {
     // 2. The first object starts the VM and must be destroyed last.
     Brewgate* statics = new Brewgate();
 
-    // 3. Static calls. "II": two Java ints, passed on unchanged (list form).
-    show("Math.max(3, 7)", statics->callStaticI(status, "java/lang/Math", "max", "II", 3, 7), status);
+    // 3. Static calls. The letters describe the parameters; wrapped in
+    //    BREWGATE_LETTERS the compiler checks each argument against its
+    //    letter. "II": two Java ints, passed on as they are (list form).
+    show("Math.max(3, 7)", statics->callStaticI(status, "java/lang/Math", "max", BREWGATE_LETTERS("II"), 3, 7), status);
+    // What the checked form wraps: the plain call with the letters as text.
+    show("Math.min(3, 7)", statics->callStaticI(status, "java/lang/Math", "min", "II", 3, 7), status);
     // "Ng": a native string, converted to a Java String first (array form).
-    show("Integer.parseInt(\"1234\")", statics->callStaticI(status, "java/lang/Integer", "parseInt", "Ng", "1234"), status);
-    // G: a String result, handed back as a Java reference.
-    jstring text = statics->callStaticG(status, "java/lang/String", "valueOf", "D", 2.5);
-    std::unique_ptr<char[]> native(statics->getNativeString(status, text));
+    show("Integer.parseInt(\"1234\")",
+         statics->callStaticI(status, "java/lang/Integer", "parseInt", BREWGATE_LETTERS("Ng"), "1234"), status);
+    // G: a String result, a local reference the handle deletes.
+    brewgate::LocalRef<jstring> text =
+        brewgate::localRef(*statics, statics->callStaticG(status, "java/lang/String", "valueOf", BREWGATE_LETTERS("D"), 2.5));
+    brewgate::NativeString native(statics->getNativeString(status, text.get()));
     show("String.valueOf(2.5)", native ? native.get() : "(null)", status);
-    // Ng: a String result as a native copy the caller releases.
-    std::unique_ptr<char[]> yes(statics->callStaticNg(status, "java/lang/String", "valueOf", "Z", JNI_TRUE));
+    // Ng: a String result as a native copy, released by its handle.
+    brewgate::NativeString yes(
+        statics->callStaticNg(status, "java/lang/String", "valueOf", BREWGATE_LETTERS("Z"), true));
     show("String.valueOf(true)", yes ? yes.get() : "(null)", status);
-    // L: Java's long; a native long array ("Nal") becomes a Java int[].
-    show("Math.abs(-5000000000L)", statics->callStaticL(status, "java/lang/Math", "abs", "L", jlong{-5000000000}), status);
+    // L: Java's long; the checked form passes any integer as a jlong.
+    show("Math.abs(-5000000000L)",
+         statics->callStaticL(status, "java/lang/Math", "abs", BREWGATE_LETTERS("L"), -5000000000L), status);
+    // "Nal": a count and native long elements, which become a Java int[].
     const long values[] = {3, 1, 2};
-    std::unique_ptr<char[]> array(statics->callStaticNg(status, "java/util/Arrays", "toString", "Nal", 3, values));
+    brewgate::NativeString array(
+        statics->callStaticNg(status, "java/util/Arrays", "toString", BREWGATE_LETTERS("Nal"), 3, values));
     show("Arrays.toString(new int[] {3, 1, 2})", array ? array.get() : "(null)", status);
 
     // 4. Native registration: Greeter declares hostSquare native; bind it.
@@ -107,16 +117,18 @@ int main() {
 
     {
         // 5. An instance of our own class, built by its constructor (String).
-        Brewgate greeter(greeterClass, "Ng", "Brewgate");
-        std::unique_ptr<char[]> greeting(greeter.callObjectNg(status, "greet", "Ng", "the demo"));
+        Brewgate greeter(greeterClass, BREWGATE_LETTERS("Ng"), "Brewgate");
+        brewgate::NativeString greeting(greeter.callObjectNg(status, "greet", BREWGATE_LETTERS("Ng"), "the demo"));
         show("greeter.greet(\"the demo\")", greeting ? greeting.get() : "(null)", status);
-        show("greeter.greetings()", greeter.callObjectI(status, "greetings", ""), status);
+        show("greeter.greetings()", greeter.callObjectI(status, "greetings", BREWGATE_LETTERS("")), status);
         // Java calls the host's function back.
-        show("greeter.squareThroughHost(12)", greeter.callObjectI(status, "squareThroughHost", "I", 12), status);
+        show("greeter.squareThroughHost(12)", greeter.callObjectI(status, "squareThroughHost", BREWGATE_LETTERS("I"), 12),
+             status);
     }
 
     // 6. Shut down: destroys the VM, which flushes Java's streams, and
     //    closes the log.
+    text.reset(nullptr);  // references first: they belong to the VM
     delete statics;
     const std::string logFile = fs::absolute(logName).string();
     std::cout << "==> The log " << logFile << " holds " << linesJavaWrote(logFile) << " lines that Java wrote."

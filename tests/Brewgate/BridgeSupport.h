@@ -24,6 +24,23 @@ namespace java_side {
 
 inline const char* const bridgeTarget = "de/ormelo/brewgate/test/BridgeTarget";
 
+// What toString gives for a Java object; "<null>" for null. The object's
+// reference stays the caller's.
+inline std::string javaTextOf(JNIEnv* env, jobject object) {
+    if (object == nullptr)
+        return "<null>";
+    jclass objectClass = env->FindClass("java/lang/Object");
+    jmethodID toString = env->GetMethodID(objectClass, "toString", "()Ljava/lang/String;");
+    auto string = static_cast<jstring>(env->CallObjectMethod(object, toString));
+    EXPECT_FALSE(env->ExceptionCheck());
+    const char* bytes = env->GetStringUTFChars(string, nullptr);
+    std::string result = bytes;
+    env->ReleaseStringUTFChars(string, bytes);
+    env->DeleteLocalRef(string);
+    env->DeleteLocalRef(objectClass);
+    return result;
+}
+
 inline void expectNoJniWarnings(const std::string& output) {
     EXPECT_EQ(jniCheckReports(output), std::vector<std::string>{}) << output;
 }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdarg>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <regex>
@@ -332,6 +333,16 @@ TEST_F(CallFamilies, NarrowLettersArriveNarrowedInBothForms) {
         EXPECT_EQ(status, 0);
         finish(capture);
     }
+    // Beside a two-dimensional array, which only the list form can pass.
+    jclass intArray = env()->FindClass("[I");
+    jobjectArray rows = env()->NewObjectArray(3, intArray, nullptr);
+    int status = -1;
+    StdoutCapture capture;
+    EXPECT_EQ(nativeText(bridge->callStaticNg(status, bridgeTarget, "firstOf", "B[[I", 0x1FF, rows)), "-1 of 3");
+    EXPECT_EQ(status, 0);
+    finish(capture);
+    env()->DeleteLocalRef(rows);
+    env()->DeleteLocalRef(intArray);
 }
 
 TEST_F(CallFamilies, ConstructorWithArguments) {
@@ -363,44 +374,57 @@ TEST_F(CallFamilies, ConstructorWithArguments) {
 // Four native threads, each with its own object, call at once: every result
 // right, every thread detached at the end, and every line of the output
 // whole (the lookup lines of the instance calls included).
-TEST_F(CallFamilies, NativeThreadsCallAtTheSameTime) {
-    const int callsPerThread = 500;
-    std::vector<int> wrong(4, 0);
-    std::vector<int> stillAttached(4, 0);
-    std::vector<std::thread> threads;
-    StdoutCapture capture;
-    for (int t = 0; t < 4; ++t)
-        threads.emplace_back([&, t] {
-            {
-                Brewgate own;
-                Brewgate instance(bridgeTarget, "I", t);
-                for (int k = 0; k < callsPerThread; ++k) {
-                    int status = -1;
-                    if (own.callStaticI(status, bridgeTarget, "sum", "II", t, k) != t + k || status != 0)
-                        ++wrong[t];
-                    if (own.callStaticI(status, bridgeTarget, "sum", "NiNl", t, long{k}) != t + k || status != 0)
-                        ++wrong[t];
-                    std::string joined = nativeText(own.callStaticNg(status, bridgeTarget, "concat", "NgNg", "t", "k"));
-                    if (joined != "tk" || status != 0)
-                        ++wrong[t];
-                    if (instance.callObjectI(status, "plus", "I", k) != t + k || status != 0)
-                        ++wrong[t];
+class FourThreads : public CallFamilies {
+protected:
+    void callAtOnce() {
+        const int callsPerThread = 500;
+        std::vector<int> wrong(4, 0);
+        std::vector<int> stillAttached(4, 0);
+        std::vector<std::thread> threads;
+        StdoutCapture capture;
+        for (int t = 0; t < 4; ++t)
+            threads.emplace_back([&, t] {
+                {
+                    Brewgate own;
+                    Brewgate instance(bridgeTarget, "I", t);
+                    for (int k = 0; k < callsPerThread; ++k) {
+                        int status = -1;
+                        if (own.callStaticI(status, bridgeTarget, "sum", "II", t, k) != t + k || status != 0)
+                            ++wrong[t];
+                        if (own.callStaticI(status, bridgeTarget, "sum", "NiNl", t, long{k}) != t + k || status != 0)
+                            ++wrong[t];
+                        std::string joined = nativeText(own.callStaticNg(status, bridgeTarget, "concat", "NgNg", "t", "k"));
+                        if (joined != "tk" || status != 0)
+                            ++wrong[t];
+                        if (instance.callObjectI(status, "plus", "I", k) != t + k || status != 0)
+                            ++wrong[t];
+                    }
                 }
-            }
-            JNIEnv* env = nullptr;
-            stillAttached[t] = JVMHandler::jvm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_4) == JNI_OK;
-        });
-    for (std::thread& thread : threads)
-        thread.join();
-    std::string output = finish(capture);
-    EXPECT_EQ(wrong, std::vector<int>(4, 0));
-    EXPECT_EQ(stillAttached, std::vector<int>(4, 0));
-    const std::regex whole(R"(^(Handler/Brewgate/[A-Za-z]+\.cpp::[A-Za-z]+::~?[A-Za-z]+::[0-9]+.*|VENK::0x[0-9a-f]+(plus\(I\)I|<init>\(I\)V)|)$)");
-    Lines torn;
-    for (const std::string& line : java_side::linesOf(output))
-        if (!std::regex_match(line, whole))
-            torn.push_back(line);
-    EXPECT_EQ(torn, Lines{});
+                JNIEnv* env = nullptr;
+                stillAttached[t] = JVMHandler::jvm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_4) == JNI_OK;
+            });
+        for (std::thread& thread : threads)
+            thread.join();
+        std::string output = finish(capture);
+        EXPECT_EQ(wrong, std::vector<int>(4, 0));
+        EXPECT_EQ(stillAttached, std::vector<int>(4, 0));
+        const std::regex whole(
+            R"(^(Handler/Brewgate/[A-Za-z]+\.cpp::[A-Za-z]+::~?[A-Za-z]+::[0-9]+.*|VENK::0x[0-9a-f]+(plus\(I\)I|<init>\(I\)V)|)$)");
+        Lines torn;
+        for (const std::string& line : java_side::linesOf(output))
+            if (!std::regex_match(line, whole))
+                torn.push_back(line);
+        EXPECT_EQ(torn, Lines{});
+    }
+};
+
+TEST_F(FourThreads, NativeThreadsCallAtTheSameTime) { callAtOnce(); }
+
+// The same with every object caching its lookups: each cache belongs to one
+// thread, and the ".checkjni" run sees every reference used rightly.
+TEST_F(FourThreads, NativeThreadsCallAtTheSameTimeWithCachedLookups) {
+    Brewgate::cacheLookups = Brewgate::YES;
+    callAtOnce();
 }
 
 // On a native thread nothing frees local references until it detaches, so
@@ -427,6 +451,153 @@ TEST_F(CallFamilies, ALongLoopOnAnAttachedThreadKeepsNoLocalReferences) {
     worker.join();
     java_side::expectNoJniWarnings(output);
     EXPECT_TRUE(contains(output, "VENK::Rueckgabe als signature: (II)I Anzahl Parameter: 2"));
+}
+
+// debugLines NO leaves out the "VENK::" lines and nothing else: the
+// results, the statuses and every error line stay.
+TEST_F(CallFamilies, QuietCallsLeaveOutOnlyTheDebugLines) {
+    StdoutCapture setup;
+    Brewgate two(bridgeTarget, "I", 2);
+    finish(setup);
+    Brewgate::debugLines = Brewgate::NO;
+    int status = -1;
+    StdoutCapture capture;
+    EXPECT_EQ(bridge->callStaticI(status, bridgeTarget, "sum", "II", 2, 3), 5);
+    EXPECT_EQ(bridge->callStaticI(status, bridgeTarget, "sum", "NiNi", 2, 3), 5);
+    EXPECT_EQ(two.callObjectI(status, "plus", "I", 3), 5);
+    EXPECT_EQ(status, 0);
+    const std::string quiet = finish(capture);
+    EXPECT_EQ(quiet, "");
+
+    StdoutCapture failing;
+    bridge->callStaticI(status, bridgeTarget, "sum", "IX", 1, 2);
+    EXPECT_EQ(status, 5);
+    two.callObjectI(status, "plus", "L", jlong{1});
+    EXPECT_EQ(status, 2);
+    env()->ExceptionClear();
+    const std::string output = finish(failing);
+    EXPECT_FALSE(contains(output, "VENK::")) << output;
+    EXPECT_EQ(messagesOf(output, "Brewgate::createSignature"),
+              (Lines{"Falsche Signatur f\xFCr die Methode <sum>", "der Klasse <de/ormelo/brewgate/test/BridgeTarget>",
+                     "Signatur: <IX> unbekannt ist: <X> an Stelle <2>"}));
+    EXPECT_EQ(messagesOf(output, "Brewgate::findMethod"), Lines{"Can't find Method <plus> with Signature <(J)I>"});
+}
+
+std::size_t countOf(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+// With cacheLookups the results stay right over many calls of several
+// methods and classes, both families and both forms; each call is looked up
+// once (one "Rueckgabe" line), failures are never kept, and nothing of a
+// destroyed object's cache is left for the next object.
+TEST_F(CallFamilies, CachedLookupsGiveTheSameResults) {
+    Brewgate::cacheLookups = Brewgate::YES;
+    StdoutCapture setup;
+    auto three = std::make_unique<Brewgate>(bridgeTarget, "I", 3);
+    finish(setup);
+    const char* const cls = bridgeTarget;
+    struct Case {
+        std::function<std::string(int k, int& st)> call;
+        std::function<std::string(int k)> expected;
+    };
+    const Case cases[] = {
+        {[&](int k, int& st) { return std::to_string(bridge->callStaticI(st, cls, "sum", "II", k, 1)); },
+         [](int k) { return std::to_string(k + 1); }},
+        {[&](int k, int& st) { return std::to_string(bridge->callStaticI(st, "java/lang/Math", "max", "II", k, 50)); },
+         [](int k) { return std::to_string(std::max(k, 50)); }},
+        {[&](int k, int& st) { return std::to_string(bridge->callStaticI(st, cls, "sum", "NiNl", k, long{2})); },
+         [](int k) { return std::to_string(k + 2); }},
+        {[&](int k, int& st) { return std::to_string(bridge->callStaticL(st, "java/lang/Math", "abs", "L", jlong{-k})); },
+         [](int k) { return std::to_string(k); }},
+        {[&](int k, int& st) { return nativeText(bridge->callStaticNg(st, "java/lang/Integer", "toString", "I", k)); },
+         [](int k) { return std::to_string(k); }},
+        {[&](int k, int& st) { return nativeText(bridge->callStaticNg(st, "java/lang/Byte", "toString", "B", k + 250)); },
+         [](int k) { return std::to_string(static_cast<signed char>(k + 250)); }},
+        {[&](int k, int& st) { return std::to_string(three->callObjectI(st, "plus", "I", k)); },
+         [](int k) { return std::to_string(k + 3); }},
+        {[&](int k, int& st) { return std::to_string(three->callObjectI(st, "plus", "Ni", k)); },
+         [](int k) { return std::to_string(k + 3); }},
+        {[&](int k, int& st) { return text(three->callObjectG(st, "text", "")) + std::to_string(k - k); },
+         [](int) { return std::string("0"); }},
+    };
+    StdoutCapture capture;
+    Lines wrong;
+    for (int k = 0; k < 200; ++k)
+        for (const Case& c : cases) {
+            int status = -1;
+            const std::string result = c.call(k, status);
+            if (result != c.expected(k) || status != 0)
+                wrong.push_back(std::to_string(k) + ": " + result + " status " + std::to_string(status));
+        }
+    std::string output = finish(capture);
+    EXPECT_EQ(wrong, Lines{});
+    EXPECT_EQ(countOf(output, "VENK::Rueckgabe als signature: "), std::size(cases)) << "one letter walk per call";
+    EXPECT_EQ(countOf(output, "VENK::0x"), 3u) << "one instance lookup per method and letters";
+
+    // A failing call after a cached success of another method still traces,
+    // every time.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        int status = -1;
+        StdoutCapture failing;
+        EXPECT_EQ(bridge->callStaticI(status, cls, "nosum", "II", 1, 2), 0);
+        EXPECT_EQ(status, 2);
+        EXPECT_EQ(messagesOf(finish(failing), "Brewgate::findStaticMethod"),
+                  Lines{"Can't find static Method <nosum> with Signature <(II)I>"});
+        EXPECT_EQ(takeException(), "java.lang.NoSuchMethodError: nosum");
+    }
+
+    // A new object starts with nothing cached, even at the same address.
+    StdoutCapture renewal;
+    three.reset();
+    three = std::make_unique<Brewgate>(bridgeTarget, "I", 4);
+    Brewgate statics;
+    int status = -1;
+    EXPECT_EQ(three->callObjectI(status, "plus", "I", 1), 5);
+    EXPECT_EQ(statics.callStaticI(status, cls, "sum", "II", 1, 1), 2);
+    output = finish(renewal);
+    EXPECT_EQ(countOf(output, "VENK::Rueckgabe als signature: (I)I"), 1u) << output;
+    EXPECT_EQ(countOf(output, "VENK::Rueckgabe als signature: (II)I"), 1u) << output;
+}
+
+// The host's own VM options reach the VM, and useJIT lets it compile.
+TEST(VMOptions, HostOptionsAndTheJITReachTheVM) {
+    java_side::ScratchDir dir;
+    JVMHandler::setClasspath(BREWGATE_JAR);
+    EXPECT_EQ(JVMHandler::addVMOption("-Dbrewgate.probe=zwei"), 1);
+    EXPECT_EQ(JVMHandler::useJIT(), 1);
+    StdoutCapture capture;
+    {
+        Brewgate bridge;
+        int status = -1;
+        EXPECT_EQ(nativeText(bridge.callStaticNg(status, "java/lang/System", "getProperty", "Ng", "brewgate.probe")),
+                  "zwei");
+        const std::string info = nativeText(bridge.callStaticNg(status, "java/lang/System", "getProperty", "Ng", "java.vm.info"));
+        EXPECT_TRUE(contains(info, "mixed mode")) << info;
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(JVMHandler::addVMOption("-Dspaet=1"), 0);
+        EXPECT_EQ(JVMHandler::useJIT(), 0);
+    }
+    const std::string output = capture.text();
+    java_side::expectNoJniWarnings(output);
+    EXPECT_FALSE(contains(output, "-Djava.compiler=NONE")) << output;
+    EXPECT_TRUE(contains(output, "OptionString[1]:<-Dbrewgate.probe=zwei>")) << output;
+}
+
+// Without useJIT the VM runs interpreted, as it always has.
+TEST(VMOptions, TheVMRunsInterpretedByDefault) {
+    java_side::ScratchDir dir;
+    JVMHandler::setClasspath(BREWGATE_JAR);
+    StdoutCapture capture;
+    Brewgate bridge;
+    int status = -1;
+    const std::string info = nativeText(bridge.callStaticNg(status, "java/lang/System", "getProperty", "Ng", "java.vm.info"));
+    EXPECT_TRUE(contains(info, "interpreted mode")) << info;
+    capture.text();
 }
 
 }  // namespace

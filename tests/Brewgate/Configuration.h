@@ -35,6 +35,8 @@ inline const std::vector<ConfigurationOperation>& configurationOperations() {
         {"addVerboseGC", [] { return JVMHandler::addVerboseGC(); }},
         {"addVerboseClass", [] { return JVMHandler::addVerboseClass(); }},
         {"addVerboseJNI", [] { return JVMHandler::addVerboseJNI(); }},
+        {"addVMOption", [] { return JVMHandler::addVMOption("-Dneu=1"); }},
+        {"useJIT", [] { return JVMHandler::useJIT(); }},
     };
     return operations;
 }
@@ -43,9 +45,12 @@ struct ConfigurationValues {
     std::string javaClassPath = JVMHandler::javaClassPath;
     std::string nativeLibraryPath = JVMHandler::nativeLibraryPath;
     int verbose = JVMHandler::verbose;
+    int interpretedOnly = JVMHandler::interpretedOnly;
+    std::vector<std::string> hostVMOptions = JVMHandler::hostVMOptions;
     bool operator==(const ConfigurationValues& other) const {
         return javaClassPath == other.javaClassPath && nativeLibraryPath == other.nativeLibraryPath &&
-               verbose == other.verbose;
+               verbose == other.verbose && interpretedOnly == other.interpretedOnly &&
+               hostVMOptions == other.hostVMOptions;
     }
 };
 

@@ -1,32 +1,57 @@
 # cmake -DBUILD_DIR=<built tree> -DEXAMPLE_DIR=<examples/hello_host> -DWORK_DIR=<scratch>
-#       -DGENERATOR=<generator> [-DTOOLCHAIN=<toolchain file> -DEMULATOR=<command>]
-#       -P InstallTest.cmake
-# Installs the built tree into a scratch prefix, checks the install layout,
-# then configures, builds and runs the example hosts against it the way a
-# host outside the source tree does: find_package(Brewgate), no
-# LD_LIBRARY_PATH for libjvm. A cross build's hosts are built with its
-# toolchain file and run through its emulator.
+#       -DGENERATOR=<generator> -DCXX=<C++ compiler> -DCPACK=<cpack> -DJAVA_MAJOR=<17>
+#       -DTREE=install|deb -DHOST_BUILD=find_package|pkg_config
+#       [-DTOOLCHAIN=<toolchain file> -DEMULATOR=<command>] -P InstallTest.cmake
+# Puts the built tree where a host outside the source tree finds it, checks
+# its layout, then builds and runs the example hosts against it, with no
+# LD_LIBRARY_PATH for libjvm (a cross build's hosts: with its toolchain,
+# through its emulator; RunStep.cmake):
+#   TREE=install     cmake --install into a scratch prefix
+#   TREE=deb         cpack -G DEB, the package's fields and file list checked,
+#                    then dpkg-deb -x into a scratch folder (prefix <scratch>/usr)
+#   HOST_BUILD=find_package   CMake hosts: find_package(Brewgate)
+#   HOST_BUILD=pkg_config     plain compiler lines with $(pkg-config ...)
 file(REMOVE_RECURSE "${WORK_DIR}")
-set(cross_options "")
-if(TOOLCHAIN)
-  # The prefix is both where the cross-built package is staged and where the
-  # hosts find it at run time: find_package searches a staging prefix as it
-  # is, not below the toolchain's target roots, and the RPATH into it stays.
-  set(cross_options "-DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}"
-    "-DCMAKE_STAGING_PREFIX=${WORK_DIR}/prefix" "-DCMAKE_INSTALL_PREFIX=${WORK_DIR}/prefix")
-endif()
-set(prefix "${WORK_DIR}/prefix")
 set(run_dir "${WORK_DIR}/run")
 file(MAKE_DIRECTORY "${run_dir}")
 
-function(run_step what)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-  if(NOT result EQUAL 0)
-    message(FATAL_ERROR "${what} failed (${result}):\n${output}")
+include("${CMAKE_CURRENT_LIST_DIR}/RunStep.cmake")
+
+# The package's name, version, run-time dependencies, and files under /usr only.
+function(check_debian_package deb arch)
+  execute_process(COMMAND dpkg-deb --field "${deb}" Package Version Architecture Depends
+    RESULT_VARIABLE result OUTPUT_VARIABLE fields ERROR_VARIABLE fields)
+  foreach(expected
+      "Package: brewgate\n" "Version: ${VERSION}\n" "Architecture: ${arch}\n"
+      "Depends: [^\n]*openjdk-${JAVA_MAJOR}-jre-headless" "Depends: [^\n]*libstdc\\+\\+6")
+    if(NOT result EQUAL 0 OR NOT fields MATCHES "${expected}")
+      message(FATAL_ERROR "${deb}: no field matching \"${expected}\":\n${fields}")
+    endif()
+  endforeach()
+  execute_process(COMMAND dpkg-deb --contents "${deb}" RESULT_VARIABLE result OUTPUT_VARIABLE listing)
+  string(REGEX MATCHALL "\\./[^\n]*" paths "${listing}")
+  list(FILTER paths EXCLUDE REGEX "^\\./(usr(/.*)?)?$")
+  if(NOT result EQUAL 0 OR paths)
+    message(FATAL_ERROR "${deb}: files outside /usr: ${paths}\n${listing}")
   endif()
 endfunction()
 
-run_step("install" "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${prefix}")
+if(TREE STREQUAL "install")
+  set(prefix "${WORK_DIR}/prefix")
+  run_step("install" "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${prefix}")
+elseif(TREE STREQUAL "deb")
+  run_step("cpack" "${CPACK}" -G DEB --config "${BUILD_DIR}/CPackConfig.cmake" -B "${WORK_DIR}/package")
+  execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE arch OUTPUT_STRIP_TRAILING_WHITESPACE)
+  file(GLOB deb "${WORK_DIR}/package/*.deb")
+  if(NOT deb MATCHES "/brewgate_${VERSION}_${arch}\\.deb$")
+    message(FATAL_ERROR "cpack wrote no single brewgate_${VERSION}_${arch}.deb: ${deb}")
+  endif()
+  check_debian_package("${deb}" "${arch}")
+  run_step("unpacking ${deb}" dpkg-deb -x "${deb}" "${WORK_DIR}/unpacked")
+  set(prefix "${WORK_DIR}/unpacked/usr")
+else()
+  message(FATAL_ERROR "TREE=${TREE}: install or deb")
+endif()
 
 foreach(file
     include/brewgate/JVMHandler.h include/brewgate/Brewlog.h include/brewgate/BrewgateExport.h
@@ -34,54 +59,83 @@ foreach(file
     bin/bridge_demo share/brewgate/bridge_demo.jar include/brewgate/Brewgate.h
     bin/clockbench include/chronkit/SimTime.h
     lib/cmake/Brewgate/BrewgateConfig.cmake lib/cmake/Brewgate/BrewgateConfigVersion.cmake
-    lib/cmake/Brewgate/BrewgateTargets.cmake)
+    lib/cmake/Brewgate/BrewgateTargets.cmake lib/pkgconfig/brewgate.pc lib/pkgconfig/brewlog.pc)
   if(NOT EXISTS "${prefix}/${file}")
-    message(FATAL_ERROR "not installed: ${file}")
+    message(FATAL_ERROR "not in the tree: ${file}")
   endif()
 endforeach()
 
-run_step("configuring the example"
-  "${CMAKE_COMMAND}" -S "${EXAMPLE_DIR}" -B "${WORK_DIR}/build" -G "${GENERATOR}"
-  -DCMAKE_BUILD_TYPE=Release "-DCMAKE_PREFIX_PATH=${prefix}" ${cross_options})
-run_step("building the example" "${CMAKE_COMMAND}" --build "${WORK_DIR}/build")
+# Runs <dir>/hello_host and <dir>/log_only in run/ and checks the logs they write.
+function(run_example_hosts dir)
+  file(GLOB old_logs "${run_dir}/Brewgate*.log" "${run_dir}/log_only.log")
+  if(old_logs)
+    file(REMOVE ${old_logs})
+  endif()
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E env --unset=LD_LIBRARY_PATH ${EMULATOR} "${dir}/hello_host"
+    WORKING_DIRECTORY "${run_dir}" RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${dir}/hello_host ended with ${result}:\n${output}")
+  endif()
+  file(GLOB logs "${run_dir}/Brewgate*.log")
+  list(LENGTH logs count)
+  if(NOT count EQUAL 1)
+    message(FATAL_ERROR "${dir}/hello_host left ${count} logs:\n${output}")
+  endif()
+  file(READ "${logs}" log)
+  if(NOT log MATCHES "\n\\[printLn\t:<Hallo aus Java>\\]\n -----< End of Logfile at: [0-9]+ >-----\n$")
+    message(FATAL_ERROR "${dir}/hello_host's log lacks Java's line or the end banner:\n${log}")
+  endif()
 
-execute_process(COMMAND "${CMAKE_COMMAND}" -E env --unset=LD_LIBRARY_PATH ${EMULATOR} "${WORK_DIR}/build/hello_host"
-  WORKING_DIRECTORY "${run_dir}" RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "hello_host ended with ${result}:\n${output}")
-endif()
-file(GLOB logs "${run_dir}/Brewgate*.log")
-list(LENGTH logs count)
-if(NOT count EQUAL 1)
-  message(FATAL_ERROR "hello_host left ${count} logs:\n${output}")
-endif()
-file(READ "${logs}" log)
-if(NOT log MATCHES "\n\\[printLn\t:<Hallo aus Java>\\]\n -----< End of Logfile at: [0-9]+ >-----\n$")
-  message(FATAL_ERROR "hello_host's log lacks Java's line or the end banner:\n${log}")
-endif()
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E env --unset=LD_LIBRARY_PATH ${EMULATOR} "${dir}/log_only"
+    WORKING_DIRECTORY "${run_dir}" RESULT_VARIABLE result)
+  file(READ "${run_dir}/log_only.log" log)
+  if(NOT result EQUAL 0 OR NOT log MATCHES "\n\\[printLn\t:<nur das Log>\\]\n")
+    message(FATAL_ERROR "${dir}/log_only ended with ${result}; its log:\n${log}")
+  endif()
+endfunction()
 
-execute_process(COMMAND ${EMULATOR} "${WORK_DIR}/build/log_only"
-  WORKING_DIRECTORY "${run_dir}" RESULT_VARIABLE result)
-file(READ "${run_dir}/log_only.log" log)
-if(NOT result EQUAL 0 OR NOT log MATCHES "\n\\[printLn\t:<nur das Log>\\]\n")
-  message(FATAL_ERROR "log_only ended with ${result}; its log:\n${log}")
-endif()
-# The installed demo finds its jars beside it; the demo's sources build
-# against the installed package like any host.
-execute_process(COMMAND ${EMULATOR} "${prefix}/bin/bridge_demo"
+# The installed demo finds its jars beside it, wherever the tree lies.
+execute_process(COMMAND "${CMAKE_COMMAND}" -E env --unset=LD_LIBRARY_PATH ${EMULATOR} "${prefix}/bin/bridge_demo"
   WORKING_DIRECTORY "${run_dir}" RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(NOT result EQUAL 0 OR NOT output MATCHES "==> The log [^\n]*bridge_demo.log holds 2 lines that Java wrote.")
   message(FATAL_ERROR "the installed bridge_demo ended with ${result}:\n${output}")
 endif()
-run_step("configuring the demo"
-  "${CMAKE_COMMAND}" -S "${EXAMPLE_DIR}/../bridge_demo" -B "${WORK_DIR}/demo" -G "${GENERATOR}"
-  -DCMAKE_BUILD_TYPE=Release "-DCMAKE_PREFIX_PATH=${prefix}" ${cross_options})
-run_step("building the demo" "${CMAKE_COMMAND}" --build "${WORK_DIR}/demo")
-execute_process(COMMAND ${EMULATOR} "${WORK_DIR}/demo/bridge_demo" WORKING_DIRECTORY "${run_dir}"
-  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "the bridge_demo built outside ended with ${result}:\n${output}")
+
+if(HOST_BUILD STREQUAL "find_package")
+  cross_host_options("${prefix}" cross_options)
+  run_step("configuring the example"
+    "${CMAKE_COMMAND}" -S "${EXAMPLE_DIR}" -B "${WORK_DIR}/build" -G "${GENERATOR}"
+    -DCMAKE_BUILD_TYPE=Release "-DCMAKE_PREFIX_PATH=${prefix}" ${cross_options})
+  run_step("building the example" "${CMAKE_COMMAND}" --build "${WORK_DIR}/build")
+  run_example_hosts("${WORK_DIR}/build")
+  # The demo's sources build against the installed package like any host.
+  run_step("configuring the demo"
+    "${CMAKE_COMMAND}" -S "${EXAMPLE_DIR}/../bridge_demo" -B "${WORK_DIR}/demo" -G "${GENERATOR}"
+    -DCMAKE_BUILD_TYPE=Release "-DCMAKE_PREFIX_PATH=${prefix}" ${cross_options})
+  run_step("building the demo" "${CMAKE_COMMAND}" --build "${WORK_DIR}/demo")
+  execute_process(COMMAND ${EMULATOR} "${WORK_DIR}/demo/bridge_demo" WORKING_DIRECTORY "${run_dir}"
+    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "the bridge_demo built outside ended with ${result}:\n${output}")
+  endif()
+elseif(HOST_BUILD STREQUAL "pkg_config")
+  # Exactly the lines a host's Makefile holds. Only the tree's own .pc files
+  # are looked at, and no sysroot: the prefix comes from the .pc file's folder.
+  set(host_dir "${WORK_DIR}/hosts")
+  file(MAKE_DIRECTORY "${host_dir}")
+  set(compile [=[
+    "$CXX" -std=c++17 -o "$HOSTS/hello_host" "$EXAMPLE_DIR/hello_host.cpp" \
+      -DBREWGATE_JAR="\"$(pkg-config --variable=jar brewgate)\"" $(pkg-config --cflags --libs brewgate) &&
+    "$CXX" -std=c++17 -o "$HOSTS/log_only" "$EXAMPLE_DIR/log_only.cpp" $(pkg-config --cflags --libs brewlog)
+  ]=])
+  run_step("building the example with pkg-config"
+    "${CMAKE_COMMAND}" -E env --unset=PKG_CONFIG_PATH --unset=PKG_CONFIG_SYSROOT_DIR
+      "PKG_CONFIG_LIBDIR=${prefix}/lib/pkgconfig" "CXX=${CXX}" "HOSTS=${host_dir}" "EXAMPLE_DIR=${EXAMPLE_DIR}"
+      sh -ec "${compile}")
+  run_example_hosts("${host_dir}")
+else()
+  message(FATAL_ERROR "HOST_BUILD=${HOST_BUILD}: find_package or pkg_config")
 endif()
 
-message(STATUS "installed tree used from outside: fine")
+message(STATUS "${TREE} tree used from outside through ${HOST_BUILD}: fine")
 file(REMOVE_RECURSE "${WORK_DIR}")

@@ -29,6 +29,8 @@ protected:
         JVMHandler::javaClassPath = javaClassPath_;
         JVMHandler::nativeLibraryPath = nativeLibraryPath_;
         JVMHandler::verbose = verbose_;
+        JVMHandler::interpretedOnly = interpretedOnly_;
+        JVMHandler::hostVMOptions = hostVMOptions_;
         JVMHandler::vfprtHook = vfprtHook_;
         JVMHandler::exitHook = exitHook_;
         JVMHandler::abortHook = abortHook_;
@@ -47,6 +49,8 @@ private:
     const std::string javaClassPath_ = JVMHandler::javaClassPath;
     const std::string nativeLibraryPath_ = JVMHandler::nativeLibraryPath;
     const int verbose_ = JVMHandler::verbose;
+    const int interpretedOnly_ = JVMHandler::interpretedOnly;
+    const std::vector<std::string> hostVMOptions_ = JVMHandler::hostVMOptions;
     void* const vfprtHook_ = JVMHandler::vfprtHook;
     void* const exitHook_ = JVMHandler::exitHook;
     void* const abortHook_ = JVMHandler::abortHook;
@@ -61,6 +65,35 @@ void resetConfiguration() {
     JVMHandler::javaClassPath = "-Djava.class.path=.";
     JVMHandler::nativeLibraryPath.clear();
     JVMHandler::verbose = JVMHandler::NO;
+}
+
+// The host's own VM options are kept in order; an empty one, or one beyond
+// the limit, is refused with a trace line and changes nothing.
+TEST_F(JVMHandlerConfiguration, HostVMOptions) {
+    EXPECT_EQ(JVMHandler::interpretedOnly, JVMHandler::YES);
+    EXPECT_TRUE(JVMHandler::hostVMOptions.empty());
+    EXPECT_EQ(JVMHandler::useJIT(), 1);
+    EXPECT_EQ(JVMHandler::interpretedOnly, JVMHandler::NO);
+    std::vector<std::string> added;
+    for (int k = 0; k < JVMHandler::maxVMOptions; ++k) {
+        added.push_back("-Dk" + std::to_string(k) + "=v");
+        EXPECT_EQ(JVMHandler::addVMOption(added.back().c_str()), 1);
+    }
+    struct Refused {
+        const char* option;
+        const char* message;
+    } refusals[] = {
+        {"", "An empty VM option is not added"},
+        {nullptr, "An empty VM option is not added"},
+        {"-Dmore=1", "More than 16 VM options: <-Dmore=1> is not added"},
+    };
+    for (const Refused& r : refusals) {
+        SCOPED_TRACE(r.message);
+        StdoutCapture capture;
+        EXPECT_EQ(JVMHandler::addVMOption(r.option), 0);
+        EXPECT_EQ(messagesOf(capture.text(), "JVMHandler::addVMOption"), std::vector<std::string>{r.message});
+    }
+    EXPECT_EQ(JVMHandler::hostVMOptions, added);
 }
 
 TEST_F(JVMHandlerConfiguration, InitialValues) {

@@ -142,6 +142,15 @@ const StartCase startCases[] = {
          JVMHandler::setVerboseGC();
      },
      {classPath, noCompiler, "-verbose:gc", "vfprintf"}, "", JVMHandler::NO, false},
+    {"JITAndHostOptions",
+     [] {
+         useJar();
+         JVMHandler::useJIT();
+         JVMHandler::addVMOption("-Dbrewgate.probe=eins");
+         JVMHandler::setExitHook();
+         JVMHandler::addVMOption("-Xss2m");
+     },
+     {classPath, "exit", "-Dbrewgate.probe=eins", "-Xss2m"}, "", JVMHandler::NO, false},
     {"AllNineOptions",
      [] {
          useJar();

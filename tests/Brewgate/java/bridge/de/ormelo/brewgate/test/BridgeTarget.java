@@ -56,6 +56,7 @@ public class BridgeTarget {
     public static String firstOf(byte b, int ignored) { return Byte.toString(b); }
     public static String firstOf(char c, int ignored) { return Character.toString(c); }
     public static String firstOf(short s, int ignored) { return Short.toString(s); }
+    public static String firstOf(byte b, int[][] rows) { return b + " of " + rows.length; }
 
     public static String nullText() { return null; }
     public static String abc() { return "abc"; }

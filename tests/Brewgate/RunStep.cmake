@@ -1,0 +1,24 @@
+# run_step(<what> <command...>): runs the command; on failure ends the script
+# with what failed and the command's whole output. Shared by the scripts that
+# build hosts against an installed tree.
+function(run_step what)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${what} failed (${result}):\n${output}")
+  endif()
+endfunction()
+
+# cross_host_options(<prefix> <variable>): the configure options of a CMake
+# host built against the tree in <prefix>. None in a native build; in a
+# cross build (TOOLCHAIN given) its toolchain file, with <prefix> as both
+# staging and install prefix, so that find_package searches the tree as it
+# is, not below the toolchain's target roots, and the RPATH into it stays.
+# EMULATOR, empty in a native build, starts the hosts.
+function(cross_host_options prefix out)
+  set(options "")
+  if(TOOLCHAIN)
+    set(options "-DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}" "-DCMAKE_STAGING_PREFIX=${prefix}"
+      "-DCMAKE_INSTALL_PREFIX=${prefix}")
+  endif()
+  set(${out} "${options}" PARENT_SCOPE)
+endfunction()

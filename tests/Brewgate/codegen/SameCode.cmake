@@ -1,0 +1,28 @@
+# cmake -DASSEMBLY=<file.s> -P SameCode.cmake
+# The assembly of CheckedAndPlain.cpp: each checked function's instructions
+# must equal those of its plain twin (labels and the names of the string
+# constants aside, which differ by number only).
+file(STRINGS "${ASSEMBLY}" lines)
+set(current "")
+foreach(line IN LISTS lines)
+  if(line MATCHES "^_Z[0-9]+([A-Za-z]+)P8Brewgate")
+    set(current "${CMAKE_MATCH_1}")
+    set(body_${current} "")
+  elseif(line MATCHES "^\t\\.(size|cfi_endproc)")
+    set(current "")
+  elseif(NOT current STREQUAL "" AND line MATCHES "^\t[a-z]")
+    string(REGEX REPLACE "\\.L[A-Za-z]*[0-9]+" ".L" line "${line}")
+    string(APPEND body_${current} "${line}\n")
+  endif()
+endforeach()
+foreach(pair "checkedCall;plainCall" "checkedText;plainText")
+  list(GET pair 0 checked)
+  list(GET pair 1 plain)
+  if(body_${checked} STREQUAL "")
+    message(FATAL_ERROR "no code found for ${checked} in ${ASSEMBLY}")
+  endif()
+  if(NOT body_${checked} STREQUAL body_${plain})
+    message(FATAL_ERROR "${checked} compiles to other code than ${plain}:\n${body_${checked}}\n---\n${body_${plain}}")
+  endif()
+endforeach()
+message(STATUS "the checked calls compile to the plain calls")
