@@ -227,7 +227,7 @@ TEST(Spacebench, OneItemOfEachMenu) {
     }
 }
 
-// Slot indices clamp into 0 .. 1 (a number too large for an int included),
+// Slot indices clamp into 0 .. 1 (numbers beyond an int's range included),
 // row and column numbers into 1 .. 4.
 TEST(Spacebench, IndicesAreClamped) {
     Slots vectorSet;
@@ -244,6 +244,12 @@ TEST(Spacebench, IndicesAreClamped) {
         leave(vectorSet),
         enter(3, vectorSet),
         item(3, "1\n-3\n99999999999\n\n",
+             "\n\nEnter the index of the HMatrx3D to store the result in: "
+             "\nEnter the index of the Vec3D to use: "
+             "\n\n  'M [0] = moveHMatrx3D (V [1]' = " + matrix(moved.m0, 34),
+             moved),
+        // Below int's range as above it: the nearest int, then clamped.
+        item(3, "1\n-99999999999\n99999999999\n\n",
              "\n\nEnter the index of the HMatrx3D to store the result in: "
              "\nEnter the index of the Vec3D to use: "
              "\n\n  'M [0] = moveHMatrx3D (V [1]' = " + matrix(moved.m0, 34),
@@ -368,6 +374,10 @@ TEST(Spacebench, EndOfInputEndsTheProgram) {
         {"2\n4\n1", shown(Slots()) + subMenus[2] +
                         "\n\nEnter the 2 indexes of the HMatrx3Ds you want to be compared: " +
                         subMenus[2] + ending},
+        // No index at all: the item stores nothing.
+        {"3\n4\n", shown(Slots()) + subMenus[3] +
+                        "\n\nEnter the index of the HMatrx3D to store the result in: " +
+                        subMenus[3] + ending},
         {"2\n1\n", shown(Slots()) + subMenus[2] + "\n\n  'M [0] = HMatrx3D m' = " +
                        matrix(identity, 25) + afterPause(Slots()) + subMenus[2] + ending},
     };
