@@ -2,6 +2,7 @@
 // console writes in answer.
 
 #include "Session.h"
+#include "SessionScript.h"
 
 #include <gtest/gtest.h>
 
@@ -119,10 +120,7 @@ std::string afterPause(const Slots& s) {
     return "\n\n-- press Enter to continue --\n" + listing(s);
 }
 
-struct Step {
-    std::string input;
-    std::string output;
-};
+using testing_support::Step;
 
 Step enter(int menu, const Slots& s) {
     return {std::to_string(menu) + "\n", shown(s) + subMenus[menu]};
@@ -138,14 +136,10 @@ Step item(int menu, const std::string& input, const std::string& text, const Slo
 
 // The output of the steps: the start-up listing and main menu first.
 void expectSession(const std::vector<Step>& steps) {
-    std::string input;
-    std::string expected = shown(Slots()) + mainMenu;
-    for (const Step& step : steps) {
-        input += step.input;
-        expected += step.output;
-    }
-    const testing_support::SessionResult session = runSession(SPACEBENCH, input);
-    EXPECT_EQ(expected, session.output);
+    testing_support::Script script{{"", shown(Slots()) + mainMenu}};
+    script.add(steps);
+    const testing_support::SessionResult session = runSession(SPACEBENCH, script.input);
+    EXPECT_EQ(script.output, session.output);
     EXPECT_EQ(0, session.exitCode);
 }
 

@@ -186,8 +186,8 @@ SessionResult runProcess(const std::string& program, const std::string& input,
     std::thread drainer([&] { readAll(out.read.get(), output); });
 
     // The limit runs from the start, whether the program prints or not.
-    const bool killed = WaitForSingleObject(process.get(), static_cast<DWORD>(timeoutSeconds) * 1000) ==
-                        WAIT_TIMEOUT;
+    const DWORD limitMs = static_cast<DWORD>(timeoutSeconds) * 1000;
+    const bool killed = WaitForSingleObject(process.get(), limitMs) == WAIT_TIMEOUT;
     if (killed) {
         TerminateProcess(process.get(), 0xC000013A);  // as if by Ctrl-C
         WaitForSingleObject(process.get(), INFINITE);

@@ -78,7 +78,8 @@ std::string pump(const PumpEnds& ends, const std::string& input, pid_t child, in
     OutputRecord output;
     bool killed = false;
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        using std::chrono::milliseconds;
+        const auto left = std::chrono::duration_cast<milliseconds>(deadline - Clock::now());
         if (left.count() <= 0) {
             kill(child, SIGKILL);
             killed = true;
@@ -89,7 +90,8 @@ std::string pump(const PumpEnds& ends, const std::string& input, pid_t child, in
         pollfd fds[2] = {{ends.output, static_cast<short>(POLLIN | (shared ? POLLOUT : 0)), 0},
                          {feed.descriptor(), POLLOUT, 0}};
         const int count = writing && !shared ? 2 : 1;
-        const int ready = poll(fds, count, static_cast<int>(std::min<long long>(left.count(), 100)));
+        const int waitMs = static_cast<int>(std::min<long long>(left.count(), 100));
+        const int ready = poll(fds, count, waitMs);
         if (ready <= 0)
             continue;  // nothing yet, or EINTR
         const short inputEvents = shared ? fds[0].revents : (count == 2 ? fds[1].revents : 0);

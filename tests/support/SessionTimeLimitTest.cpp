@@ -20,7 +20,8 @@ const std::size_t outputCap = 16 << 20;
 const std::string cutNote = "\n[output cut here: more than 16777216 bytes]\n";
 
 bool endsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 struct Runner {
@@ -50,7 +51,7 @@ TEST(SessionTimeLimit, AProgramThatPrintsForeverIsStopped) {
             EXPECT_LE(kept.size(), outputCap) << runner.name;
         } else {
             EXPECT_EQ(cutAt, outputCap) << runner.name;
-            EXPECT_EQ(cutAt + cutNote.size(), kept.size()) << runner.name << ": output after the cut";
+            EXPECT_EQ(cutAt + cutNote.size(), kept.size()) << runner.name << ": kept after the cut";
         }
         EXPECT_EQ(kept.substr(0, cutAt).find_first_not_of('y'), std::string::npos) << runner.name;
     }
