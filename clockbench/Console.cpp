@@ -6,12 +6,7 @@ int selectedSlot = 0;
 namespace clockbench {
 
 void listSlots(std::ostream& out, bool pause) {
-    out << std::endl << std::endl;
-    if (pause)
-        waitForUser();
-    else
-        skipPause();
-    newScreen();
+    probekit::beginListing(out, pause);
     out << std::endl;
     for (int i = 0; i < slotCount; ++i)
         out << "\tT" << i << " = " << T[i] << " = " << T[i].inSeconds() << std::endl;

@@ -12,12 +12,7 @@ HMatrx3D M[N];
 int clampSlot(int typed) { return probekit::clampInto(typed, 0, N - 1); }
 
 std::ostream& showSlots(std::ostream& stream, bool pause) {
-    stream << std::endl << std::endl;
-    if (pause)
-        waitForUser();
-    else
-        skipPause();
-    newScreen();
+    probekit::beginListing(stream, pause);
     for (int i = 0; i < N; ++i) {
         stream << "  V [" << i << "] = " << std::setw(6) << V[i];
         if (i % 2 == 0)

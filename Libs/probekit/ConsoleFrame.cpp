@@ -58,6 +58,15 @@ void writePrompt(const char* text) {
     std::cout << text << std::flush;
 }
 
+void beginListing(std::ostream& out, bool pause) {
+    out << std::endl << std::endl;
+    if (pause)
+        waitForUser();
+    else
+        skipPause();
+    newScreen();
+}
+
 bool inputEnded() { return std::cin.eof() && !inputPending(); }
 
 void refuseLine(const char* note, Note when) {

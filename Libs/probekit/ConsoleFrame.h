@@ -36,6 +36,11 @@ void runSubMenu(const char* title, const std::function<void()>& show, MenuTable 
 // Two line ends, then the prompt text; the user types on the same line.
 void writePrompt(const char* text);
 
+// How a listing of a console's objects begins: two line ends, then the
+// pause (waitForUser() when pause is set, else skipPause()), then a fresh
+// screen.
+void beginListing(std::ostream& out, bool pause);
+
 // True once standard input has ended and nothing typed is left unread:
 // readers then return false without a note, and the menus end.
 bool inputEnded();

@@ -154,6 +154,19 @@ TEST(ConsoleFrame, RefusingAtTheEndOfInputWritesAndHoldsNothing) {
     EXPECT_EQ(probekit::takeHeldNote(), nullptr);
 }
 
+// Piped, the fresh screen writes nothing; the pause takes one line.
+TEST(ConsoleFrame, AListingBeginsAfterTwoLineEndsAndTheOptionalPause) {
+    inputFrom("typed on\n7\n");
+    OutputCapture output;
+    probekit::beginListing(std::cout, false);
+    EXPECT_EQ(output.take(), "\n\n");
+    probekit::beginListing(std::cout, true);
+    EXPECT_EQ(output.take(), "\n\n-- press Enter to continue --\n");
+    int value = 0;
+    EXPECT_TRUE(probekit::readNumber(value));
+    EXPECT_EQ(value, 7);
+}
+
 TEST(ConsoleFrame, PromptsFollowTwoLineEnds) {
     OutputCapture output;
     probekit::writePrompt("Enter: ");
