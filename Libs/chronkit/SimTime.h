@@ -88,7 +88,7 @@ public:
     SimTime& operator=(const SimTime& other);
 
     SimTime(int secs, int fracs);
-    SimTime(double secs);  // rounded to the nearest fraction
+    SimTime(double secs);  // rounded once to the nearest fraction, like *
     // Adds up its fields in their units; any field may be negative or
     // beyond its part's range.
     SimTime(int day, int shift, int hour, int minutes, int seconds, int fractions);
@@ -103,8 +103,8 @@ public:
     SimTime operator+(const SimTime& other) const;
     SimTime operator-(const SimTime& other) const;
     SimTime operator-() const;
-    // Rounded to the nearest fraction (halves away from zero); an undefined
-    // result (0 / 0) is 0.
+    // Rounded once, from the exact product or quotient, to the nearest
+    // fraction (halves away from zero); an undefined result (0 / 0) is 0.
     SimTime operator*(const double& factor) const;
     SimTime operator/(const double& divisor) const;
 

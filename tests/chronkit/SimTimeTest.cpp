@@ -105,6 +105,32 @@ TEST_F(SimTimeTest, ComparisonsAndArithmetic) {
     EXPECT_EQ(t /= 0.5, SimTime(21, 0));
 }
 
+// Products and quotients round once, from the exact value. Rounding it
+// first to a long double turned these results, a hair below a half, into
+// halves that rounded away. Expected values: the exact product or quotient
+// of the count and the double (rational arithmetic), rounded half away.
+TEST_F(SimTimeTest, ProductsAndQuotientsRoundOnceFromTheExactValue) {
+    struct Case {
+        const char* what;
+        SimTime actual;
+        long long fracs;
+    } cases[] = {
+        {"43964 * 0.4954849422254572", SimTime(0, 43964) * 0.4954849422254572, 21783},
+        {"400312265 * 1.6285563358894337", SimTime(0, 400312265) * 1.6285563358894337,
+         651931075},
+        {"-61395 * -2.8616255395390504", SimTime(0, -61395) * -2.8616255395390504, 175689},
+        {"2089388 / 0.45981002083065353", SimTime(0, 2089388) / 0.45981002083065353, 4544024},
+        {"-615738185773 / -1.1197812635220388",
+         SimTime(-615738185, -773) / -1.1197812635220388, 549873627851},
+        {"80876 / 0.40023258978831855", SimTime(0, 80876) / 0.40023258978831855, 202072},
+        {"hours 197.0685751388889", SimTime::convertHours(197.0685751388889), 709446870},
+        {"hours 45.45730236111111", SimTime::convertHours(45.45730236111111), 163646288},
+        {"hours 46.13834541666667", SimTime::convertHours(46.13834541666667), 166098043},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.actual.inFracs(), static_cast<double>(c.fracs)) << c.what;
+}
+
 TEST_F(SimTimeTest, ResultsBeyondTheRangeHoldAtItsEnds) {
     EXPECT_EQ(largest.Days(), INT_MAX);
     EXPECT_EQ(smallest.Days(), INT_MIN);
