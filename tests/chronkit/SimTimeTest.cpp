@@ -443,6 +443,37 @@ TEST_F(SimTimeSettings, BadSettingsWarnOnceEachAndKeepTheDefaults) {
     expectDefaults();
 }
 
+// 29 February exists in the years the Gregorian rule makes leap years:
+// every fourth, but of the centuries only every fourth (Python's
+// calendar.isleap gave the table). An epoch on that day is kept as it
+// stands; on any other year it is refused.
+TEST_F(SimTimeSettings, EpochOnTheTwentyNinthOfFebruaryFollowsTheLeapYearRule) {
+    struct Case {
+        const char* year;
+        bool leap;
+    } cases[] = {
+        {"2000", true},  {"2400", true},   {"1600", true},  {"0", true},     {"-400", true},
+        {"2004", true},  {"-4", true},     {"1900", false}, {"2100", false}, {"1800", false},
+        {"2001", false}, {"-100", false},  {"2023", false},
+    };
+    for (const Case& c : cases) {
+        const std::string warnings =
+            setUpWith(std::string("[SimTime]\nEpoch = ") + c.year + "-02-29 06:30:00\n");
+        if (c.leap) {
+            EXPECT_EQ(warnings, "") << c.year;
+            const SimTime epoch;
+            EXPECT_EQ(epoch.MonthDay(), 29) << c.year;
+            EXPECT_EQ(epoch.Month(), 2) << c.year;
+            EXPECT_EQ(epoch.Year(), std::stoi(c.year)) << c.year;
+            EXPECT_EQ(SimTime::convertSysDate(29, 2, std::stoi(c.year), 6, 30, 0), epoch) << c.year;
+        } else {
+            EXPECT_EQ(linesIn(warnings), 1) << c.year;
+            EXPECT_EQ(SimTime::convertSysDate(1, 1, 2000, 0, 0, 0), SimTime()) << c.year;
+        }
+        SimTime::cleanup();
+    }
+}
+
 TEST_F(SimTimeSettings, MalformedEpochs) {
     for (const char* epoch : {"2000-13-01", "2000-01-01 24:00:00", "2000-01-01 12:00",
                               "2000-01-01 12:00:00 UTC", "yesterday", "2000-00-10",
