@@ -45,7 +45,12 @@
 //   date, in the proleptic Gregorian calendar (year 0 precedes year 1).
 //   WeekDay() is 1 (Monday) to 7 (Sunday), Week() the ISO 8601 week number
 //   (1 to 53), which near New Year may belong to the neighbouring year.
-//   Simulated days begin at the epoch's time of day.
+//   Simulated days begin at the epoch's time of day and carry the date on
+//   which they began: the calendar parts, and strftime()'s date and time of
+//   day, are those of the simulated day, whatever the units make a day.
+//   With an epoch at midnight (the default) a converted local date has that
+//   date's calendar parts; with the epoch 2000-01-01 12:00:00 the local
+//   2 January 06:00 is day 0, dated 1 January, at 18:00:00.
 //
 // Conversions from local time
 //   convertSysDate(), converttime_t() and convertSysClock() give the local

@@ -443,6 +443,40 @@ TEST_F(SimTimeSettings, BadSettingsWarnOnceEachAndKeepTheDefaults) {
     expectDefaults();
 }
 
+// A simulated day begins at the epoch's time of day and carries the date on
+// which it began: the calendar parts and strftime's date and time of day
+// are those of the simulated day, for whatever length of day the units
+// give. With the epoch 2000-01-01 12:00:00 a local 2 January 06:00 lies in
+// day 0, the day of 1 January, at its 18th hour. Expected: Python's
+// datetime, the epoch's date plus the whole days of (local - epoch), and
+// the rest as the time of day.
+TEST_F(SimTimeSettings, CalendarOfAnEpochWithATimeOfDay) {
+    EXPECT_EQ(setUpWith("[SimTime]\nEpoch = 2000-01-01 12:00:00\n"), "");
+    struct Case {
+        int monthDay, month, year, hour, minute, second;
+        int days, expectedMonthDay, expectedMonth, expectedYear;
+        const char* strftimeText;  // "%F %T %a %j"
+    } cases[] = {
+        {2, 1, 2000, 6, 0, 0, 0, 1, 1, 2000, "2000-01-01 18:00:00 Sat 001"},
+        {2, 1, 2000, 12, 0, 0, 1, 2, 1, 2000, "2000-01-02 00:00:00 Sun 002"},
+        {1, 1, 2000, 11, 59, 59, -1, 31, 12, 1999, "1999-12-31 23:59:59 Fri 365"},
+        {1, 3, 2000, 0, 0, 0, 59, 29, 2, 2000, "2000-02-29 12:00:00 Tue 060"},
+        {1, 1, 2001, 12, 0, 0, 366, 1, 1, 2001, "2001-01-01 00:00:00 Mon 001"},
+        {31, 12, 1999, 12, 0, 1, -1, 31, 12, 1999, "1999-12-31 00:00:01 Fri 365"},
+    };
+    for (const Case& c : cases) {
+        const SimTime t =
+            SimTime::convertSysDate(c.monthDay, c.month, c.year, c.hour, c.minute, c.second);
+        EXPECT_EQ(t.Days(), c.days) << c.strftimeText;
+        EXPECT_EQ(t.MonthDay(), c.expectedMonthDay) << c.strftimeText;
+        EXPECT_EQ(t.Month(), c.expectedMonth) << c.strftimeText;
+        EXPECT_EQ(t.Year(), c.expectedYear) << c.strftimeText;
+        char buffer[40];
+        t.strftime(buffer, sizeof buffer, "%F %T %a %j");
+        EXPECT_STREQ(buffer, c.strftimeText);
+    }
+}
+
 // 29 February exists in the years the Gregorian rule makes leap years:
 // every fourth, but of the centuries only every fourth (Python's
 // calendar.isleap gave the table). An epoch on that day is kept as it
