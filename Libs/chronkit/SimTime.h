@@ -75,12 +75,27 @@
 //   the format matches any white space (also none), other text must match
 //   exactly, %D takes an optional sign and digits, the other fields take
 //   digits only; a padded field takes at most its width of digits, so
-//   "%0H%0M" reads "730" as 7 and 30. Each field adds its number times its
+//   "%0H%0M" reads "730" as 7 and 30. An unpadded field (%0D counts as one)
+//   takes all its digits but those that the padded fields right behind it
+//   (no text between) need for their widths, and at least one: "%D%0s%0H"
+//   reads "1234" as 12, 3 and 4. Each field adds its number times its
 //   unit, like the six-part constructor. On a mismatch (or a field beyond
 //   the range of an int) the object is left unchanged and the stream's
 //   failbit is set; the characters up to the mismatch are consumed.
-//   A format that names days, shift, hour, minutes, seconds and fractions
-//   (the default one) reads back exactly what print() wrote with it.
+//
+//   read() gives back exactly the value that print() wrote with the same
+//   format if and only if the format
+//   - names days, minutes, seconds and fractions once each, and either
+//     shift and hour (%s, %H) once each or the hour of the day (%h) once,
+//     and no other field (with %h, SecondsPerShift must be a whole number
+//     of hours), each padded or not;
+//   - has no two unpadded fields with nothing or only padded fields between
+//     them: "%S%F" prints 1 s 23 fractions and 12 s 3 fractions alike, so
+//     no reader can tell them apart;
+//   - has no text beginning with a digit right behind an unpadded field or
+//     the padded fields that follow one.
+//   So do the default format, "%D%0s%0H%0M%0S%0F" and "%D:%s:%H:%M:%S.%F";
+//   "%D:%s:%H:%M:%S%F" does not.
 
 #include <iosfwd>
 #include <cstdint>
