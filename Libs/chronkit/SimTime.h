@@ -83,7 +83,7 @@
 //   the range of an int) the object is left unchanged and the stream's
 //   failbit is set; the characters up to the mismatch are consumed.
 //
-//   read() gives back exactly the value that print() wrote with the same
+//   read() gives back exactly every value that print() wrote with the same
 //   format if and only if the format
 //   - names days, minutes, seconds and fractions once each, and either
 //     shift and hour (%s, %H) once each or the hour of the day (%h) once,
