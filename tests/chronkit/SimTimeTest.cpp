@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -242,31 +243,8 @@ TEST_F(SimTimeTest, PrintFormats) {
         EXPECT_EQ(printed(c.time, c.format), c.text) << c.format;
 }
 
-TEST_F(SimTimeTest, ReadGivesBackWhatPrintWrote) {
-    const SimTime values[] = {SimTime(),          SimTime(0, -1),          SimTime(12, 1, 2, 3, 4, 5),
-                              SimTime(-400, 0, 0, 0, 0, 1), largest, smallest};
-    const char* formats[] = {"%D:%0s:%0H:%0M:%0S:%0F", "%D/%s/%H/%M/%S/%F", "%D %0h:%0M:%0S.%0F",
-                             "%0F%0S%0M%0H%0s%D"};
-    for (const char* format : formats) {
-        for (const SimTime& value : values) {
-            const std::string text = printed(value, format);
-            std::istringstream in(text + "\n");
-            SimTime back(5, 0);
-            EXPECT_TRUE(back.read(in, format)) << format << ": " << text;
-            EXPECT_EQ(back, value) << format << ": " << text;
-            EXPECT_EQ(in.get(), '\n');  // nothing behind the value was taken
-        }
-    }
-}
-
-// read() gives back what print() wrote for every format whose fields add
-// up to the value (days, shift, hour, minutes, seconds and fractions, or
-// days, hour of the day, minutes, seconds and fractions, each once) in which
-// no two unpadded fields stand side by side (with only padded fields or
-// nothing between them), and no text right after a field begins with a
-// digit. An unpadded field leaves the padded fields right behind it their
-// widths of digits.
-TEST_F(SimTimeTest, ReadGivesBackWhatPrintWroteWithFieldsSideBySide) {
+// Prints each value with each format and reads it back with the same.
+void expectEachReadsBack(std::initializer_list<const char*> formats) {
     const SimTime values[] = {SimTime(),
                               SimTime(0, -1),
                               SimTime(12, 1, 2, 3, 4, 5),
@@ -274,9 +252,6 @@ TEST_F(SimTimeTest, ReadGivesBackWhatPrintWroteWithFieldsSideBySide) {
                               SimTime(123456, 2, 7, 59, 59, 999),
                               largest,
                               smallest};
-    const char* formats[] = {"%D%0s%0H%0M%0S%0F", "%0D%0s%0H%0M%0S%0F", "%D%0s%0H:%M%0S%0F",
-                             "%D%0h%0M%0S%0F",    "-%D%0s%0H%0M%0S.%F", "%0F%0S%0M%0H%0s%D",
-                             "%D:%s:%H:%M:%S.%F", "%D %h%0M%0S%0F"};
     for (const char* format : formats) {
         for (const SimTime& value : values) {
             const std::string text = printed(value, format);
@@ -289,27 +264,22 @@ TEST_F(SimTimeTest, ReadGivesBackWhatPrintWroteWithFieldsSideBySide) {
     }
 }
 
-// The same by explicit texts: the fields' numbers, as the six-part
-// constructor adds them, are read off the digits by hand.
-TEST_F(SimTimeTest, UnpaddedFieldsLeaveThePaddedOnesBehindThemTheirWidths) {
-    struct Case {
-        const char* format;
-        const char* text;
-        SimTime value;
-    } cases[] = {
-        {"%D%0s%0H%0M%0S%0F", "12120304005", SimTime(12, 1, 2, 3, 4, 5)},
-        {"%D%0s%0H%0M%0S%0F", "-1275959999", SimTime(-1, 2, 7, 59, 59, 999)},
-        {"%D%0s%0H%0M%0S%0F", "0000000000", SimTime()},
-        {"%D%0s", "52", SimTime(5, 2, 0, 0, 0, 0)},
-        {"%D%0s%0H:%M%0S%0F", "4321:7501002", SimTime(43, 2, 1, 75, 1, 2)},
-        {"%S%0F s", "12345 s", SimTime(12, 345)},
-    };
-    for (const Case& c : cases) {
-        std::istringstream in(c.text);
-        SimTime t;
-        EXPECT_TRUE(t.read(in, c.format)) << c.format << ": " << c.text;
-        EXPECT_EQ(t, c.value) << c.format << ": " << c.text;
-    }
+TEST_F(SimTimeTest, ReadGivesBackWhatPrintWrote) {
+    expectEachReadsBack({"%D:%0s:%0H:%0M:%0S:%0F", "%D/%s/%H/%M/%S/%F", "%D %0h:%0M:%0S.%0F",
+                         "%0F%0S%0M%0H%0s%D"});
+}
+
+// read() gives back what print() wrote for every format whose fields add
+// up to the value (days, shift, hour, minutes, seconds and fractions, or
+// days, hour of the day, minutes, seconds and fractions, each once) in which
+// no two unpadded fields stand side by side (with only padded fields or
+// nothing between them), and no text beginning with a digit follows an
+// unpadded field and the padded ones behind it. An unpadded field leaves
+// the padded fields right behind it their widths of digits.
+TEST_F(SimTimeTest, ReadGivesBackWhatPrintWroteWithFieldsSideBySide) {
+    expectEachReadsBack({"%D%0s%0H%0M%0S%0F", "%0D%0s%0H%0M%0S%0F", "%D%0s%0H:%M%0S%0F",
+                         "%D%0h%0M%0S%0F", "-%D%0s%0H%0M%0S.%F", "%D:%s:%H:%M:%S.%F",
+                         "%D %h%0M%0S%0F", "%D%0s%0H%0M%0S%0F:"});
 }
 
 TEST_F(SimTimeTest, ReadMatchesFormats) {
@@ -324,6 +294,14 @@ TEST_F(SimTimeTest, ReadMatchesFormats) {
         {"%D : %s", "0:1", SimTime(0, 1, 0, 0, 0, 0)},
         {"%D : %s", "0   :\t1", SimTime(0, 1, 0, 0, 0, 0)},
         {"%0H%0M", "730", SimTime(0, 0, 7, 30, 0, 0)},  // a padded field takes its width
+        // An unpadded field leaves the padded ones right behind it their
+        // widths (the numbers read off the digits by hand).
+        {"%D%0s%0H%0M%0S%0F", "12120304005", SimTime(12, 1, 2, 3, 4, 5)},
+        {"%D%0s%0H%0M%0S%0F", "-1275959999", SimTime(-1, 2, 7, 59, 59, 999)},
+        {"%D%0s%0H%0M%0S%0F", "0000000000", SimTime()},
+        {"%D%0s", "52", SimTime(5, 2, 0, 0, 0, 0)},
+        {"%D%0s%0H:%M%0S%0F", "4321:7501002", SimTime(43, 2, 1, 75, 1, 2)},
+        {"%S%0F s", "12345 s", SimTime(12, 345)},
         {"%S s", "42 s", SimTime(42, 0)},
         {"%%%S", "%7", SimTime(7, 0)},
     };
