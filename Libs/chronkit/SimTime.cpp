@@ -26,14 +26,83 @@ std::int64_t clamped(Int128 count) {
     return static_cast<std::int64_t>(std::clamp(count, smallestCount(), largestCount()));
 }
 
-std::int64_t rounded(long double fracs) {
-    if (std::isnan(fracs))
+namespace {
+
+// A finite, non-zero double as mantissa * 2^exponent, 2^52 <= |mantissa| < 2^53.
+struct Binary {
+    std::int64_t mantissa;
+    int exponent;
+};
+
+Binary binaryOf(double value) {
+    int exponent = 0;
+    const double fraction = std::frexp(value, &exponent);
+    return Binary{static_cast<std::int64_t>(std::ldexp(fraction, 53)), exponent - 53};
+}
+
+int bitLength(Int128 magnitude) {
+    int length = 0;
+    for (; magnitude > 0; magnitude >>= 1)
+        ++length;
+    return length;
+}
+
+Int128 magnitudeOf(std::int64_t value) { return value < 0 ? -Int128{value} : Int128{value}; }
+
+// The end of the range on the side of the sign.
+std::int64_t endOfRange(bool negative) {
+    return clamped(negative ? smallestCount() : largestCount());
+}
+
+// numerator / denominator (both positive) rounded to the nearest whole
+// number, halves away from zero, with the sign, held into range:
+// floor(n / d + 1/2) is floor((2n + d) / 2d).
+std::int64_t roundedRatio(bool negative, Int128 numerator, Int128 denominator) {
+    const Int128 whole = (2 * numerator + denominator) / (2 * denominator);
+    return clamped(negative ? -whole : whole);
+}
+
+}  // namespace
+
+// The operands are an integer below 2^63 and a double, mantissa * 2^exponent
+// with a mantissa below 2^53: the exact product or quotient is a ratio of
+// integers that a 128-bit integer holds whenever the result can still lie
+// within range, so it is rounded once, from the exact value. (A long double
+// in between rounded twice: a result a hair below a half became a half.)
+std::int64_t roundedProduct(std::int64_t count, double factor) {
+    if (std::isnan(factor) || count == 0 || factor == 0.0)
+        return 0;  // also 0 times infinity, which is undefined
+    const bool negative = (count < 0) != std::signbit(factor);
+    if (std::isinf(factor))
+        return endOfRange(negative);
+    const Binary f = binaryOf(factor);
+    const Int128 product = magnitudeOf(count) * magnitudeOf(f.mantissa);  // below 2^116
+    if (f.exponent >= 0)
+        return bitLength(product) + f.exponent > 120
+                   ? endOfRange(negative)
+                   : clamped(negative ? -(product << f.exponent) : product << f.exponent);
+    if (-f.exponent > 118)  // below 2^116 / 2^119: less than a half
         return 0;
-    if (fracs <= static_cast<long double>(smallestCount()))
-        return clamped(smallestCount());
-    if (fracs >= static_cast<long double>(largestCount()))
-        return clamped(largestCount());
-    return static_cast<std::int64_t>(std::llroundl(fracs));
+    return roundedRatio(negative, product, Int128{1} << -f.exponent);
+}
+
+std::int64_t roundedQuotient(std::int64_t count, double divisor) {
+    if (std::isnan(divisor) || count == 0)
+        return 0;  // also 0 / 0, which is undefined
+    const bool negative = (count < 0) != std::signbit(divisor);
+    if (divisor == 0.0)
+        return endOfRange(negative);
+    if (std::isinf(divisor))
+        return 0;
+    const Binary d = binaryOf(divisor);
+    const Int128 magnitude = magnitudeOf(count);
+    if (d.exponent >= 0)
+        return d.exponent > 12  // a divisor of 2^65 or more: less than a half
+                   ? 0
+                   : roundedRatio(negative, magnitude, magnitudeOf(d.mantissa) << d.exponent);
+    if (bitLength(magnitude) - d.exponent > 125)  // at least 2^124 / 2^53
+        return endOfRange(negative);
+    return roundedRatio(negative, magnitude << -d.exponent, magnitudeOf(d.mantissa));
 }
 
 Parts partsOf(std::int64_t count) {
@@ -75,7 +144,7 @@ SimTime::SimTime(int secs, int fracs)
     : count(clamped(Int128{secs} * settings().fracsPerSecond + fracs)) {}
 
 SimTime::SimTime(double secs)
-    : count(rounded(static_cast<long double>(secs) * settings().fracsPerSecond)) {}
+    : count(roundedProduct(settings().fracsPerSecond, secs)) {}
 
 SimTime::SimTime(int day, int shift, int hour, int minutes, int seconds, int fractions)
     : count(clamped(Int128{day} * fracsPerDay() + Int128{shift} * fracsPerShift() +
@@ -104,10 +173,10 @@ SimTime SimTime::operator-(const SimTime& other) const {
 SimTime SimTime::operator-() const { return fromCount(clamped(-Int128{count})); }
 
 SimTime SimTime::operator*(const double& factor) const {
-    return fromCount(rounded(static_cast<long double>(count) * factor));
+    return fromCount(roundedProduct(count, factor));
 }
 SimTime SimTime::operator/(const double& divisor) const {
-    return fromCount(rounded(static_cast<long double>(count) / divisor));
+    return fromCount(roundedQuotient(count, divisor));
 }
 
 SimTime& SimTime::operator+=(const SimTime& other) { return *this = *this + other; }
@@ -186,11 +255,11 @@ bool toLocalTime(std::time_t time, std::tm& local) {
 }  // namespace
 
 SimTime SimTime::convertMinutes(double minutes) {
-    return fromCount(rounded(static_cast<long double>(minutes) * fracsPerMinute()));
+    return fromCount(roundedProduct(fracsPerMinute(), minutes));
 }
 
 SimTime SimTime::convertHours(double hours) {
-    return fromCount(rounded(static_cast<long double>(hours) * fracsPerHour()));
+    return fromCount(roundedProduct(fracsPerHour(), hours));
 }
 
 SimTime SimTime::convertSysClock() { return converttime_t(static_cast<long>(std::time(nullptr))); }

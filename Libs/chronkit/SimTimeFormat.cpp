@@ -8,6 +8,7 @@
 #include <istream>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace chronkit {
 
@@ -144,6 +145,37 @@ std::string formatted(std::int64_t count, const char* format) {
 bool isSpace(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool isDigit(int c) { return c >= '0' && c <= '9'; }
 
+// Digits a padded field prints and reads: the width of its largest value.
+// 0 for a field that is not padded, or cannot be (days).
+int fixedWidthOf(Field field, bool padded) { return padded ? paddedWidthOf(field) : 0; }
+
+// For each field of a format in turn, the digits that the padded fields
+// standing right behind it (no text between) take together. An unpadded
+// field leaves them those digits: print wrote each padded field in its full
+// width, so "%D%0s%0H" reads "1234" as 1234 - the days - and 5, 6 only from
+// "123456".
+std::vector<int> digitsReservedBehind(const char* format) {
+    std::vector<int> widths;
+    std::vector<bool> textBehind;
+    walkFormat(
+        format,
+        [&](char) {
+            if (!textBehind.empty())
+                textBehind.back() = true;
+            return true;
+        },
+        [&](Field field, bool padded) {
+            widths.push_back(fixedWidthOf(field, padded));
+            textBehind.push_back(false);
+            return true;
+        });
+    std::vector<int> reserved(widths.size(), 0);
+    for (std::size_t k = widths.size(); k-- > 1;)
+        if (!textBehind[k - 1] && widths[k] > 0)
+            reserved[k - 1] = widths[k] + reserved[k];
+    return reserved;
+}
+
 // Matches the input of a stream buffer against a format; the sum of the
 // fields read is the result.
 class FormatReader {
@@ -152,11 +184,13 @@ public:
 
     bool read(const char* format, Int128& sum) {
         sum = 0;
+        const std::vector<int> reserved = digitsReservedBehind(format);
+        std::size_t index = 0;
         return walkFormat(
             format, [&](char c) { return literal(c); },
             [&](Field field, bool padded) {
                 long long value;
-                if (!number(field, padded, value))
+                if (!number(field, fixedWidthOf(field, padded), reserved[index++], value))
                     return false;
                 sum += Int128{value} * unitOf(field);
                 return true;
@@ -166,44 +200,67 @@ public:
     bool reachedEnd() const { return ended; }
 
 private:
+    // Digits taken ahead of the field they belong to come first.
     int peek() {
+        if (!ahead.empty())
+            return static_cast<unsigned char>(ahead.front());
         const int c = input.sgetc();
         if (c == std::char_traits<char>::eof())
             ended = true;
         return c;
     }
 
+    int take() {
+        if (ahead.empty())
+            return input.sbumpc();
+        const int c = static_cast<unsigned char>(ahead.front());
+        ahead.erase(0, 1);
+        return c;
+    }
+
     bool literal(char expected) {
         if (isSpace(static_cast<unsigned char>(expected))) {
             while (isSpace(peek()))
-                input.sbumpc();
+                take();
             return true;
         }
         if (peek() != static_cast<unsigned char>(expected))
             return false;
-        input.sbumpc();
+        take();
         return true;
     }
 
-    bool number(Field field, bool padded, long long& value) {
+    // A fixed-width field takes at most its width of digits; any other takes
+    // all digits but those the padded fields behind it need (at least one).
+    bool number(Field field, int width, int reserved, long long& value) {
         bool negative = false;
-        if (field == Field::days && (peek() == '-' || peek() == '+')) {
-            negative = input.sbumpc() == '-';
+        if (field == Field::days && (peek() == '-' || peek() == '+'))
+            negative = take() == '-';
+        std::string digits;
+        while ((width == 0 || static_cast<int>(digits.size()) < width) && isDigit(peek()))
+            digits += static_cast<char>(take());
+        if (width == 0 && reserved > 0) {
+            const std::size_t kept =
+                std::max<std::size_t>(1, digits.size() > static_cast<std::size_t>(reserved)
+                                             ? digits.size() - reserved
+                                             : 0);
+            if (kept < digits.size()) {
+                ahead.insert(0, digits, kept, std::string::npos);
+                digits.resize(kept);
+            }
         }
-        const int limit = padded && paddedWidthOf(field) > 0 ? paddedWidthOf(field) : INT_MAX;
         long long magnitude = 0;
-        int digits = 0;
-        while (digits < limit && isDigit(peek())) {
-            magnitude = magnitude * 10 + (input.sbumpc() - '0');
+        for (char digit : digits) {
+            magnitude = magnitude * 10 + (digit - '0');
             if (magnitude > Int128{INT_MAX} + 1)
                 return false;
-            ++digits;
         }
         value = negative ? -magnitude : magnitude;
-        return digits > 0 && value >= INT_MIN && value <= INT_MAX;
+        return !digits.empty() && value >= INT_MIN && value <= INT_MAX;
     }
 
     std::streambuf& input;
+    std::string ahead;
     bool ended = false;
 };
 

@@ -59,7 +59,11 @@ std::int64_t fracsPerDay();
 Int128 smallestCount();
 Int128 largestCount();
 std::int64_t clamped(Int128 count);
-std::int64_t rounded(long double fracs);
+// count * factor and count / divisor rounded once from the exact value to
+// the nearest fraction, halves away from zero, and held into range; an
+// undefined result (0 / 0, NaN) is 0.
+std::int64_t roundedProduct(std::int64_t count, double factor);
+std::int64_t roundedQuotient(std::int64_t count, double divisor);
 
 struct Parts {
     std::int64_t days;
