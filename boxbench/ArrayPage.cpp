@@ -1,7 +1,7 @@
 // The Array page: an Array<int> of 10 slots and its items.
 
 #include "Array.h"
-#include "Frame.h"
+#include "Page.h"
 #include "Pages.h"
 
 #include <iostream>

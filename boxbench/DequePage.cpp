@@ -1,7 +1,7 @@
 // The Deque page: an empty Deque<int> and its items.
 
 #include "Deque.h"
-#include "Frame.h"
+#include "Page.h"
 #include "Pages.h"
 
 #include <iostream>

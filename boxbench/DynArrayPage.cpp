@@ -2,7 +2,7 @@
 // its items, grouped in three sub-menus.
 
 #include "DynArray.h"
-#include "Frame.h"
+#include "Page.h"
 #include "Pages.h"
 
 #include <iostream>

@@ -1,7 +1,7 @@
 // The List page: an empty List<int>, the page's cursor theCursor on it, and
 // the items, grouped in four sub-menus.
 
-#include "Frame.h"
+#include "Page.h"
 #include "List.h"
 #include "Pages.h"
 

@@ -1,7 +1,7 @@
 // The Map page: a Map<int,int> of capacity 10, its cursor and its items.
 // Every key and value is an int object of its own.
 
-#include "Frame.h"
+#include "Page.h"
 #include "Map.h"
 #include "Pages.h"
 
@@ -95,7 +95,7 @@ void insertItem() {
     if (!readPair(key, value, Note::atOnce))
         return;
     insertPair(key, value);
-    while (inputPending() && readPair(key, value, Note::inReport))
+    while (inputPending() && readPair(key, value, Note::held))
         insertPair(key, value);
     reportDone("insert (...) completed", showPage);
 }

@@ -1,6 +1,6 @@
 // The Queue page: an empty Queue<int> and its items.
 
-#include "Frame.h"
+#include "Page.h"
 #include "Pages.h"
 #include "Stack.h"
 

@@ -1,6 +1,6 @@
 // The Stack page: an empty Stack<int> and its items.
 
-#include "Frame.h"
+#include "Page.h"
 #include "Pages.h"
 #include "Stack.h"
 

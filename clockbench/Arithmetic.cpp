@@ -14,24 +14,20 @@ struct SlotOperation {
     void (*assign)(SimTime&, const SimTime&);
 };
 
-const SlotOperation slotOperations[] = {
-    {" + T", " += T", [](const SimTime& a, const SimTime& b) { return a + b; },
-     [](SimTime& a, const SimTime& b) { a += b; }},
-    {" - T", " -= T", [](const SimTime& a, const SimTime& b) { return a - b; },
-     [](SimTime& a, const SimTime& b) { a -= b; }},
-};
-enum { plus, minus };
+const SlotOperation addition = {
+    " + T", " += T", [](const SimTime& a, const SimTime& b) { return a + b; },
+    [](SimTime& a, const SimTime& b) { a += b; }};
+const SlotOperation subtraction = {
+    " - T", " -= T", [](const SimTime& a, const SimTime& b) { return a - b; },
+    [](SimTime& a, const SimTime& b) { a -= b; }};
 
-template <int op, int i>
-void combine() {
-    const SlotOperation& operation = slotOperations[op];
+// Ti with its neighbour Ti+1.
+void combine(const SlotOperation& operation, int i) {
     const SimTime r = operation.apply(T[i], T[i + 1]);
     reportValue(r, "\t(T", i, operation.text, i + 1, ") = ");
 }
 
-template <int op, int i>
-void combineInPlace() {
-    const SlotOperation& operation = slotOperations[op];
+void combineInPlace(const SlotOperation& operation, int i) {
     operation.assign(T[i], T[i + 1]);
     reportValue(T[i], "\t(T", i, operation.assignText, i + 1, ") = ");
 }
@@ -44,19 +40,16 @@ struct Scaling {
     void (*assign)(SimTime&, const double&);
 };
 
-const Scaling scalings[] = {
-    {"Enter 1 double as factor to multiply with: ", " * ", " *= ",
-     [](const SimTime& a, const double& d) { return a * d; },
-     [](SimTime& a, const double& d) { a *= d; }},
-    {"Enter 1 double as factor to divide by: ", " / ", " /= ",
-     [](const SimTime& a, const double& d) { return a / d; },
-     [](SimTime& a, const double& d) { a /= d; }},
-};
-enum { times, divided };
+const Scaling multiplication = {
+    "Enter 1 double as factor to multiply with: ", " * ", " *= ",
+    [](const SimTime& a, const double& d) { return a * d; },
+    [](SimTime& a, const double& d) { a *= d; }};
+const Scaling division = {
+    "Enter 1 double as factor to divide by: ", " / ", " /= ",
+    [](const SimTime& a, const double& d) { return a / d; },
+    [](SimTime& a, const double& d) { a /= d; }};
 
-template <int op, int i>
-void scale() {
-    const Scaling& scaling = scalings[op];
+void scale(const Scaling& scaling, int i) {
     double d;
     if (!readValues(scaling.prompt, d))
         return;
@@ -64,9 +57,7 @@ void scale() {
     reportValue(r, "\t(T", i, scaling.text, d, ") = ");
 }
 
-template <int op, int i>
-void scaleInPlace() {
-    const Scaling& scaling = scalings[op];
+void scaleInPlace(const Scaling& scaling, int i) {
     double d;
     if (!readValues(scaling.prompt, d))
         return;
@@ -74,71 +65,70 @@ void scaleInPlace() {
     reportValue(T[i], "\t(T", i, scaling.assignText, d, ") = ");
 }
 
-template <int i>
-void invert() {
+void invert(int i) {
     const SimTime r = -T[i];
     reportValue(r, "\t(-T", i, ") = ");
 }
 
 void additionMenu() {
     runMenu("testing addition (+, +=)", {
-        {combine<plus, 0>, "T0 +  T1"},
-        {combine<plus, 1>, "T1 +  T2"},
-        {combine<plus, 2>, "T2 +  T3"},
-        {combine<plus, 3>, "T3 +  T4"},
-        {combineInPlace<plus, 0>, "T0 += T1"},
-        {combineInPlace<plus, 1>, "T1 += T2"},
-        {combineInPlace<plus, 2>, "T2 += T3"},
-        {combineInPlace<plus, 3>, "T3 += T4"},
+        {[] { combine(addition, 0); }, "T0 +  T1"},
+        {[] { combine(addition, 1); }, "T1 +  T2"},
+        {[] { combine(addition, 2); }, "T2 +  T3"},
+        {[] { combine(addition, 3); }, "T3 +  T4"},
+        {[] { combineInPlace(addition, 0); }, "T0 += T1"},
+        {[] { combineInPlace(addition, 1); }, "T1 += T2"},
+        {[] { combineInPlace(addition, 2); }, "T2 += T3"},
+        {[] { combineInPlace(addition, 3); }, "T3 += T4"},
     });
 }
 
 void subtractionMenu() {
     runMenu("testing subtraction (-, -=)", {
-        {combine<minus, 0>, "T0 -  T1"},
-        {combine<minus, 1>, "T1 -  T2"},
-        {combine<minus, 2>, "T2 -  T3"},
-        {combine<minus, 3>, "T3 -  T4"},
-        {combineInPlace<minus, 0>, "T0 -= T1"},
-        {combineInPlace<minus, 1>, "T1 -= T2"},
-        {combineInPlace<minus, 2>, "T2 -= T3"},
-        {combineInPlace<minus, 3>, "T3 -= T4"},
+        {[] { combine(subtraction, 0); }, "T0 -  T1"},
+        {[] { combine(subtraction, 1); }, "T1 -  T2"},
+        {[] { combine(subtraction, 2); }, "T2 -  T3"},
+        {[] { combine(subtraction, 3); }, "T3 -  T4"},
+        {[] { combineInPlace(subtraction, 0); }, "T0 -= T1"},
+        {[] { combineInPlace(subtraction, 1); }, "T1 -= T2"},
+        {[] { combineInPlace(subtraction, 2); }, "T2 -= T3"},
+        {[] { combineInPlace(subtraction, 3); }, "T3 -= T4"},
     });
 }
 
 void multiplicationMenu() {
     runMenu("testing multiplication (*, *=)", {
-        {scale<times, 0>, "T0 *  d"},
-        {scale<times, 1>, "T1 *  d"},
-        {scale<times, 2>, "T2 *  d"},
-        {scale<times, 3>, "T3 *  d"},
-        {scaleInPlace<times, 0>, "T0 *= d"},
-        {scaleInPlace<times, 1>, "T1 *= d"},
-        {scaleInPlace<times, 2>, "T2 *= d"},
-        {scaleInPlace<times, 3>, "T3 *= d"},
+        {[] { scale(multiplication, 0); }, "T0 *  d"},
+        {[] { scale(multiplication, 1); }, "T1 *  d"},
+        {[] { scale(multiplication, 2); }, "T2 *  d"},
+        {[] { scale(multiplication, 3); }, "T3 *  d"},
+        {[] { scaleInPlace(multiplication, 0); }, "T0 *= d"},
+        {[] { scaleInPlace(multiplication, 1); }, "T1 *= d"},
+        {[] { scaleInPlace(multiplication, 2); }, "T2 *= d"},
+        {[] { scaleInPlace(multiplication, 3); }, "T3 *= d"},
     });
 }
 
 void divisionMenu() {
     runMenu("testing division (/, /=)", {
-        {scale<divided, 0>, "T0 /  d"},
-        {scale<divided, 1>, "T1 /  d"},
-        {scale<divided, 2>, "T2 /  d"},
-        {scale<divided, 3>, "T3 /  d"},
-        {scaleInPlace<divided, 0>, "T0 /= d"},
-        {scaleInPlace<divided, 1>, "T1 /= d"},
-        {scaleInPlace<divided, 2>, "T2 /= d"},
-        {scaleInPlace<divided, 3>, "T3 /= d"},
+        {[] { scale(division, 0); }, "T0 /  d"},
+        {[] { scale(division, 1); }, "T1 /  d"},
+        {[] { scale(division, 2); }, "T2 /  d"},
+        {[] { scale(division, 3); }, "T3 /  d"},
+        {[] { scaleInPlace(division, 0); }, "T0 /= d"},
+        {[] { scaleInPlace(division, 1); }, "T1 /= d"},
+        {[] { scaleInPlace(division, 2); }, "T2 /= d"},
+        {[] { scaleInPlace(division, 3); }, "T3 /= d"},
     });
 }
 
 void inversionMenu() {
     runMenu("testing inversion", {
-        {invert<0>, "-T0"},
-        {invert<1>, "-T1"},
-        {invert<2>, "-T2"},
-        {invert<3>, "-T3"},
-        {invert<4>, "-T4"},
+        {[] { invert(0); }, "-T0"},
+        {[] { invert(1); }, "-T1"},
+        {[] { invert(2); }, "-T2"},
+        {[] { invert(3); }, "-T3"},
+        {[] { invert(4); }, "-T4"},
     });
 }
 

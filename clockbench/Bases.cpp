@@ -9,36 +9,24 @@ using namespace clockbench;
 
 namespace {
 
-struct Base {
-    const char* name;
-    double (SimTime::*in)() const;
-};
-
-const Base bases[] = {
-    {"inFracs", &SimTime::inFracs},   {"inSeconds", &SimTime::inSeconds},
-    {"inMinutes", &SimTime::inMinutes}, {"inHours", &SimTime::inHours},
-    {"inShifts", &SimTime::inShifts}, {"inDays", &SimTime::inDays},
-};
-enum { inFracs, inSeconds, inMinutes, inHours, inShifts, inDays };
-
-template <int base>
-void convert() {
-    report("\t'T", selectedSlot, ".", bases[base].name, " ();' returned ",
-           (T[selectedSlot].*bases[base].in)());
+void convert(const char* name, double value) {
+    report("\t'T", selectedSlot, ".", name, " ();' returned ", value);
 }
 
-template <int n>
-void conversionsOf() {
+const SimTime& selected() { return T[selectedSlot]; }
+
+// The sub-menu of slot n (selectedSlot, as actions take no arguments).
+void conversionsOf(int n) {
     selectedSlot = n;
     char title[64];
     std::snprintf(title, sizeof title, "testing conversions of T%1d", n);
     runMenu(title, {
-        {convert<inFracs>, "inFracs ()"},
-        {convert<inSeconds>, "inSeconds ()"},
-        {convert<inMinutes>, "inMinutes ()"},
-        {convert<inHours>, "inHours ()"},
-        {convert<inShifts>, "inShifts ()"},
-        {convert<inDays>, "inDays ()"},
+        {[] { convert("inFracs", selected().inFracs()); }, "inFracs ()"},
+        {[] { convert("inSeconds", selected().inSeconds()); }, "inSeconds ()"},
+        {[] { convert("inMinutes", selected().inMinutes()); }, "inMinutes ()"},
+        {[] { convert("inHours", selected().inHours()); }, "inHours ()"},
+        {[] { convert("inShifts", selected().inShifts()); }, "inShifts ()"},
+        {[] { convert("inDays", selected().inDays()); }, "inDays ()"},
     });
 }
 
@@ -46,10 +34,10 @@ void conversionsOf() {
 
 void testBaseConversions() {
     runMenu("testing conversions to other bases", {
-        {conversionsOf<0>, "T0"},
-        {conversionsOf<1>, "T1"},
-        {conversionsOf<2>, "T2"},
-        {conversionsOf<3>, "T3"},
-        {conversionsOf<4>, "T4"},
+        {[] { conversionsOf(0); }, "T0"},
+        {[] { conversionsOf(1); }, "T1"},
+        {[] { conversionsOf(2); }, "T2"},
+        {[] { conversionsOf(3); }, "T3"},
+        {[] { conversionsOf(4); }, "T4"},
     });
 }

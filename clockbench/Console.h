@@ -1,14 +1,13 @@
 #ifndef CLOCKBENCH_CONSOLE_H
 #define CLOCKBENCH_CONSOLE_H
 
-// The frame every clockbench menu shares: the five slots, their listing,
-// prompts, the reading of numbers, indices and format lines, reports and
-// the menu frame.
+// What every clockbench menu shares on top of probekit's console frame:
+// the five slots and their listing, the reading of several values, indices
+// and format lines, the reports, and the menus with the listing around them.
 
+#include "ConsoleFrame.h"
 #include "SimTime.h"
-#include "Tester.h"
 
-#include <initializer_list>
 #include <iostream>
 
 // The working set T0 to T4, built while the program loads (before
@@ -22,31 +21,22 @@ namespace clockbench {
 
 const int slotCount = 5;
 
-// A newline followed by a flush: the only way clockbench ends a line.
-inline void lineEnd() { std::cout << std::endl; }
+using probekit::lineEnd;
+using probekit::MenuTable;
+using probekit::writePrompt;
 
 // Two line ends, the optional pause (waitForUser, else skipPause), a fresh
 // screen, one line end, "\tTi = <value> = <inSeconds>" for each slot and one
 // more line end.
 void listSlots(std::ostream& out, bool pause);
 
-// Two line ends, then the prompt text; the user types on the same line.
-void writePrompt(const char* text);
-
-// Read with the stream's >>. On input that cannot be read they write one
-// note line, clear the stream and discard the rest of the line; at the end
-// of input they write nothing. Either way they return false and the caller
-// computes and stores nothing. An unsigned refuses a minus sign, which >>
-// would wrap round to a huge count.
-bool readValue(int& value);
-bool readValue(unsigned& value);
-bool readValue(double& value);
-
-// The prompt, then each value in the order named.
+// The prompt, then each value in the order named, each read with
+// probekit::readNumber (an int, unsigned or double); false as soon as one
+// could not be read, and the caller computes and stores nothing.
 template <typename... Values>
 bool readValues(const char* prompt, Values&... values) {
     writePrompt(prompt);
-    return (readValue(values) && ...);
+    return (probekit::readNumber(values) && ...);
 }
 
 // A clamped index: 0 or less becomes 0, 5 or more becomes 4.
@@ -92,14 +82,9 @@ void reportValue(const SimTime& value, const Pieces&... pieces) {
     report(pieces..., value, " = ", value.inSeconds());
 }
 
-struct MenuItem {
-    MenuAction action;
-    const char* label;
-};
-
-// The menu frame: the slot listing without pause, the menu with its items
-// until the user leaves it, the listing without pause again.
-void runMenu(const char* title, std::initializer_list<MenuItem> items);
+// A sub-menu: the slot listing without pause, the menu until the user leaves
+// it, the listing without pause again.
+void runMenu(const char* title, MenuTable items);
 
 }  // namespace clockbench
 

@@ -28,23 +28,8 @@ void outputFormat() {
     report("\t'SimTime::OutputFormat ();' returned ", SimTime::OutputFormat());
 }
 
-struct Unit {
-    const char* name;
-    int (*value)();
-};
-
-const Unit units[] = {
-    {"FracsPerSecond", SimTime::FracsPerSecond},
-    {"SecondsPerMinute", SimTime::SecondsPerMinute},
-    {"SecondsPerHour", SimTime::SecondsPerHour},
-    {"SecondsPerShift", SimTime::SecondsPerShift},
-    {"SecondsPerDay", SimTime::SecondsPerDay},
-    {"DaysPerWeek", SimTime::DaysPerWeek},
-};
-
-template <int unit>
-void showUnit() {
-    report("\t'SimTime::", units[unit].name, " ();' returned ", units[unit].value());
+void showUnit(const char* name, int (*value)()) {
+    report("\t'SimTime::", name, " ();' returned ", value());
 }
 
 }  // namespace
@@ -55,11 +40,11 @@ void testSettings() {
         {inputFormat, "InputFormat"},
         {setOutputFormat, "set OutputFormat"},
         {outputFormat, "OutputFormat"},
-        {showUnit<0>, "Fractions per Second"},
-        {showUnit<1>, "Seconds per Minute"},
-        {showUnit<2>, "Seconds per Hour"},
-        {showUnit<3>, "Seconds per Shift"},
-        {showUnit<4>, "Seconds per Day"},
-        {showUnit<5>, "Days per Week"},
+        {[] { showUnit("FracsPerSecond", SimTime::FracsPerSecond); }, "Fractions per Second"},
+        {[] { showUnit("SecondsPerMinute", SimTime::SecondsPerMinute); }, "Seconds per Minute"},
+        {[] { showUnit("SecondsPerHour", SimTime::SecondsPerHour); }, "Seconds per Hour"},
+        {[] { showUnit("SecondsPerShift", SimTime::SecondsPerShift); }, "Seconds per Shift"},
+        {[] { showUnit("SecondsPerDay", SimTime::SecondsPerDay); }, "Seconds per Day"},
+        {[] { showUnit("DaysPerWeek", SimTime::DaysPerWeek); }, "Days per Week"},
     });
 }

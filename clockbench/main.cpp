@@ -9,15 +9,15 @@ int main() {
     clockbench::listSlots(std::cout, true);
     {
         Tester menu("Testing the SimTime-module", 0, 0, 0);
-        menu.addItem(testRearranging, "rearrange Tn");
-        menu.addItem(testConstructors, "constructors");
-        menu.addItem(testComparisons, "relational & equality operators");
-        menu.addItem(testArithmetic, "arithmetic operators");
-        menu.addItem(testPartExtraction, "extracting parts");
-        menu.addItem(testBaseConversions, "conversions to other bases");
-        menu.addItem(testSourceConversions, "conversions from various sources");
-        menu.addItem(testInputOutput, "input/output operations");
-        menu.addItem(testSettings, "display/alter settings");
+        probekit::addRows(menu, {{testRearranging, "rearrange Tn"},
+                                 {testConstructors, "constructors"},
+                                 {testComparisons, "relational & equality operators"},
+                                 {testArithmetic, "arithmetic operators"},
+                                 {testPartExtraction, "extracting parts"},
+                                 {testBaseConversions, "conversions to other bases"},
+                                 {testSourceConversions, "conversions from various sources"},
+                                 {testInputOutput, "input/output operations"},
+                                 {testSettings, "display/alter settings"}});
         menu.run();
         clockbench::lineEnd();
         clockbench::lineEnd();

@@ -46,3 +46,14 @@ function(brewgate_fuzz_target name)
             -print_final_stats=1 ${arg_ARGS} ${corpus} ${seeds})
   set_tests_properties(Fuzz.${name} PROPERTIES LABELS fuzz TIMEOUT 300)
 endfunction()
+
+# brewgate_sources_of(<target> <variable>)
+# The sources of one of our libraries as absolute paths, for a fuzz target
+# that is built from them with clang: a source added to the library is then
+# fuzzed too, without a second list to keep in step.
+function(brewgate_sources_of target variable)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(directory ${target} SOURCE_DIR)
+  list(TRANSFORM sources PREPEND "${directory}/")
+  set(${variable} ${sources} PARENT_SCOPE)
+endfunction()

@@ -33,3 +33,22 @@ function(brewgate_gtest target)
         FAIL_REGULAR_EXPRESSION "WARNING in native method|FATAL ERROR in native method|exceeds capacity")
   endif()
 endfunction()
+
+# brewgate_soak(<console> <source>)
+# The seeded random sessions of a console (tests/support/SessionGenerator.h)
+# as the program <console>_soak, one CTest test per range of seeds; the
+# console's path reaches the source as the macro named like the console in
+# upper case (BOXBENCH). Linux builds only, like the session generator.
+function(brewgate_soak console source)
+  if(WIN32)
+    return()
+  endif()
+  set(target ${console}_soak)
+  brewgate_gtest(${target} SOURCES ${source} LIBS test_support)
+  string(TOUPPER ${console} program_macro)
+  # A sanitized session costs ten times as much: fewer seeds there.
+  target_compile_definitions(${target} PRIVATE
+    ${program_macro}="$<TARGET_FILE:${console}>"
+    SOAK_SEED_RANGES=$<IF:$<BOOL:${BREWGATE_SANITIZE}>,2,5>)
+  add_dependencies(${target} ${console})
+endfunction()

@@ -1,13 +1,13 @@
 #ifndef SPACEBENCH_ITEMS_H
 #define SPACEBENCH_ITEMS_H
 
-// What every test item shares: its prompts and reads, its report text and
-// the report itself, and the sub-menu frame the items run in.
+// What every test item shares on top of probekit's console frame: its
+// prompts and reads, its report text and the report itself, and the
+// sub-menus with the listing around them.
 
+#include "ConsoleFrame.h"
 #include "Slots.h"
-#include "Tester.h"
 
-#include <initializer_list>
 #include <iomanip>
 #include <iostream>
 #include <sstream>
@@ -17,10 +17,11 @@ namespace spacebench {
 
 // Writes an item's prompts and reads the answers. The first prompt follows
 // two line ends, every further one a single line end; the user types on
-// the prompt's line. A read that fails writes one note ("not a number:
-// input ignored"), clears the stream and drops the rest of the line; at the
-// end of input it writes nothing. Either way it returns false, and the item
-// then returns without changing anything.
+// the prompt's line. Numbers are read as probekit's readers read them, an
+// int beyond its range as the nearest int: text gets one note ("not a
+// number: input ignored") and the rest of the line is dropped. Then, and at
+// the end of input, a read returns false, and the item returns without
+// changing anything.
 class Dialogue {
 public:
     // One slot index, clamped into 0 .. N-1.
@@ -75,14 +76,9 @@ void matrixPairItem(const char* prompt, const char* symbol, Operation operation)
     report(reportText("  'M [", i, "] ", symbol, " M [", j, "]' = "), operation(M[i], M[j]));
 }
 
-struct Item {
-    MenuAction action;
-    const char* label;
-};
-
-// The sub-menu frame: the listing, the menu until the user leaves it, the
-// listing again.
-void runSubMenu(const char* title, std::initializer_list<Item> items);
+// A sub-menu: the listing, the menu until the user leaves it, the listing
+// again.
+void runSubMenu(const char* title, probekit::MenuTable items);
 
 }  // namespace spacebench
 

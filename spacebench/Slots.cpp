@@ -1,6 +1,6 @@
 #include "Slots.h"
 
-#include "Tester.h"
+#include "ConsoleFrame.h"
 
 #include <iomanip>
 
@@ -9,19 +9,10 @@ namespace spacebench {
 Vec3D V[N];
 HMatrx3D M[N];
 
-int clampSlot(int typed) {
-    if (typed <= 0)
-        return 0;
-    return typed >= N ? N - 1 : typed;
-}
+int clampSlot(int typed) { return probekit::clampInto(typed, 0, N - 1); }
 
 std::ostream& showSlots(std::ostream& stream, bool pause) {
-    stream << std::endl << std::endl;
-    if (pause)
-        waitForUser();
-    else
-        skipPause();
-    newScreen();
+    probekit::beginListing(stream, pause);
     for (int i = 0; i < N; ++i) {
         stream << "  V [" << i << "] = " << std::setw(6) << V[i];
         if (i % 2 == 0)

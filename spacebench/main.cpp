@@ -1,6 +1,6 @@
+#include "ConsoleFrame.h"
 #include "Menus.h"
 #include "Slots.h"
-#include "Tester.h"
 
 #include <iomanip>
 #include <iostream>
@@ -10,12 +10,12 @@ int main() {
     spacebench::showSlots(std::cout, false);
     {
         Tester menu("Testing the HMatrx3D-module", 0, 0, 0);
-        menu.addItem(spacebench::vectorMenu, "construct V [i]s and rearranging");
-        menu.addItem(spacebench::constructorMenu, "constructors and test operations");
-        menu.addItem(spacebench::builderMenu, "other funcs building HMatrx3Ds");
-        menu.addItem(spacebench::additionMenu, "addition & subtraction");
-        menu.addItem(spacebench::multiplicationMenu, "multiplication");
-        menu.addItem(spacebench::remainingMenu, "the remaining functions");
+        probekit::addRows(menu, {{spacebench::vectorMenu, "construct V [i]s and rearranging"},
+                                 {spacebench::constructorMenu, "constructors and test operations"},
+                                 {spacebench::builderMenu, "other funcs building HMatrx3Ds"},
+                                 {spacebench::additionMenu, "addition & subtraction"},
+                                 {spacebench::multiplicationMenu, "multiplication"},
+                                 {spacebench::remainingMenu, "the remaining functions"}});
         menu.run();
         std::cout << std::endl << std::endl;
     }

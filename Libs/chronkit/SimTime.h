@@ -45,7 +45,12 @@
 //   date, in the proleptic Gregorian calendar (year 0 precedes year 1).
 //   WeekDay() is 1 (Monday) to 7 (Sunday), Week() the ISO 8601 week number
 //   (1 to 53), which near New Year may belong to the neighbouring year.
-//   Simulated days begin at the epoch's time of day.
+//   Simulated days begin at the epoch's time of day and carry the date on
+//   which they began: the calendar parts, and strftime()'s date and time of
+//   day, are those of the simulated day, whatever the units make a day.
+//   With an epoch at midnight (the default) a converted local date has that
+//   date's calendar parts; with the epoch 2000-01-01 12:00:00 the local
+//   2 January 06:00 is day 0, dated 1 January, at 18:00:00.
 //
 // Conversions from local time
 //   convertSysDate(), converttime_t() and convertSysClock() give the local
@@ -70,12 +75,27 @@
 //   the format matches any white space (also none), other text must match
 //   exactly, %D takes an optional sign and digits, the other fields take
 //   digits only; a padded field takes at most its width of digits, so
-//   "%0H%0M" reads "730" as 7 and 30. Each field adds its number times its
+//   "%0H%0M" reads "730" as 7 and 30. An unpadded field (%0D counts as one)
+//   takes all its digits but those that the padded fields right behind it
+//   (no text between) need for their widths, and at least one: "%D%0s%0H"
+//   reads "1234" as 12, 3 and 4. Each field adds its number times its
 //   unit, like the six-part constructor. On a mismatch (or a field beyond
 //   the range of an int) the object is left unchanged and the stream's
 //   failbit is set; the characters up to the mismatch are consumed.
-//   A format that names days, shift, hour, minutes, seconds and fractions
-//   (the default one) reads back exactly what print() wrote with it.
+//
+//   read() gives back exactly every value that print() wrote with the same
+//   format if and only if the format
+//   - names days, minutes, seconds and fractions once each, and either
+//     shift and hour (%s, %H) once each or the hour of the day (%h) once,
+//     and no other field (with %h, SecondsPerShift must be a whole number
+//     of hours), each padded or not;
+//   - has no two unpadded fields with nothing or only padded fields between
+//     them: "%S%F" prints 1 s 23 fractions and 12 s 3 fractions alike, so
+//     no reader can tell them apart;
+//   - has no text beginning with a digit right behind an unpadded field or
+//     the padded fields that follow one.
+//   So do the default format, "%D%0s%0H%0M%0S%0F" and "%D:%s:%H:%M:%S.%F";
+//   "%D:%s:%H:%M:%S%F" does not.
 
 #include <iosfwd>
 #include <cstdint>
@@ -88,7 +108,7 @@ public:
     SimTime& operator=(const SimTime& other);
 
     SimTime(int secs, int fracs);
-    SimTime(double secs);  // rounded to the nearest fraction
+    SimTime(double secs);  // rounded once to the nearest fraction, like *
     // Adds up its fields in their units; any field may be negative or
     // beyond its part's range.
     SimTime(int day, int shift, int hour, int minutes, int seconds, int fractions);
@@ -103,8 +123,8 @@ public:
     SimTime operator+(const SimTime& other) const;
     SimTime operator-(const SimTime& other) const;
     SimTime operator-() const;
-    // Rounded to the nearest fraction (halves away from zero); an undefined
-    // result (0 / 0) is 0.
+    // Rounded once, from the exact product or quotient, to the nearest
+    // fraction (halves away from zero); an undefined result (0 / 0) is 0.
     SimTime operator*(const double& factor) const;
     SimTime operator/(const double& divisor) const;
 

@@ -17,12 +17,18 @@ void Angle::sinCos(double& sine, double& cosine) const {
     }
     // Split off whole quarter turns first and take sin and cos only of the
     // remainder (at most an eighth turn); the quarter turns then just swap
-    // and negate the two. Reducing in degrees is exact, so 90, 180, -270 ...
-    // come out exact.
-    const double quarter = unitCode == DEG ? 90.0 : pi / 2.0;
-    const double turns = std::nearbyint(amount / quarter);
-    const double rest = unitCode == DEG ? (amount - turns * quarter) * pi / 180.0
-                                        : amount - turns * quarter;
+    // and negate the two. In degrees the reduction is exact: fmod by a
+    // whole turn is exact in binary floating point, and what is left (below
+    // 360) minus its nearest multiple of 90 is exact too, so 90, 180, -270
+    // ... come out exact and 1e17 degrees turns by 280. In radians a double
+    // cannot hold pi / 2 exactly; the same split keeps multiples of it as
+    // near as a double can hold them exact.
+    const bool inDegrees = unitCode == DEG;
+    const double quarter = inDegrees ? 90.0 : pi / 2.0;
+    const double reduced = inDegrees ? std::fmod(amount, 360.0) : amount;
+    const double turns = std::nearbyint(reduced / quarter);
+    const double rest = inDegrees ? (reduced - turns * quarter) * pi / 180.0
+                                  : reduced - turns * quarter;
     const double s = std::sin(rest);
     const double c = std::cos(rest);
     // fmod keeps the sign of turns; bring it into 0 .. 3.

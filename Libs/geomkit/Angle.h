@@ -18,7 +18,8 @@ public:
 
     // sin and cos of the angle. Whole multiples of 90 degrees (and of pi/2 in
     // radians, as far as a double can hold it) give exact 0, 1 and -1, so a
-    // quarter turn maps axes onto axes without a stray 6e-17.
+    // quarter turn maps axes onto axes without a stray 6e-17. Degrees are
+    // reduced modulo 360 exactly, so 1e17 degrees turns by 280.
     double sine() const;
     double cosine() const;
 

@@ -42,10 +42,18 @@ public:
     bool operator!=(const HMatrx3D& other) const;
 
     HMatrx3D trans() const;
+    // The products (matrix and vector) and det() neither overflow nor
+    // underflow on the way to a result that a double holds: det of
+    // diag(1e200, 1e200, 1e-200, 1e-200) is 1.
     double det() const;
     // The inverse; for a singular matrix, or one so near to singular that an
     // inverse would keep fewer than about four correct digits, a matrix whose
-    // every element is NaN.
+    // every element is NaN. Nearness is measured relative to the matrix:
+    // elimination refuses a pivot that cancellation has made smaller than
+    // 1e-12 times the largest term that went into it, so scaling the matrix,
+    // a row or a column changes nothing (a move by 2e12 inverts). An inverse
+    // with an element beyond the range of a double (diag(1e-310, 1, 1, 1))
+    // is all NaN as well.
     HMatrx3D inv() const;
 
     // The four rows, one line each: the elements separated by a blank, each

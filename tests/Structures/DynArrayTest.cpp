@@ -1,5 +1,6 @@
 #include "DynArray.h"
 
+#include "Letters.h"
 #include "SlotAllocations.h"
 
 #include <gtest/gtest.h>
@@ -12,16 +13,7 @@ namespace {
 
 using Slots = std::vector<std::size_t>;
 
-// Elements named by letters: contents read as strings such as "abc".
-struct Elements {
-    int objects[26] = {};
-    int& operator[](char name) { return objects[name - 'a']; }
-    char nameOf(const int* element) const {
-        return element ? static_cast<char>('a' + (element - objects)) : '-';
-    }
-};
-
-DynArray<int> build(Elements& e, const std::string& contents, unsigned capacity = 10) {
+DynArray<int> build(Letters& e, const std::string& contents, unsigned capacity = 10) {
     DynArray<int> array(capacity);
     for (char name : contents)
         array.append(e[name]);
@@ -35,7 +27,7 @@ void setCursor(DynArray<int>& array, unsigned index) {
         array.Next();
 }
 
-std::string contentsOf(DynArray<int> copy, const Elements& e) {
+std::string contentsOf(DynArray<int> copy, const Letters& e) {
     std::string names;
     for (int* element = copy.First(); element; element = copy.Next())
         names += e.nameOf(element);
@@ -62,7 +54,7 @@ unsigned cursorIndex(DynArray<int> copy) {
     return ~0u;
 }
 
-using Operation = std::function<int*(DynArray<int>&, Elements&)>;
+using Operation = std::function<int*(DynArray<int>&, Letters&)>;
 
 struct Case {
     const char* name;
@@ -77,7 +69,7 @@ struct Case {
 void runCases(const std::vector<Case>& cases) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Elements e;
+        Letters e;
         DynArray<int> array = build(e, c.before);
         setCursor(array, c.cursor);
         ASSERT_EQ(cursorIndex(array), c.cursor);
@@ -89,64 +81,90 @@ void runCases(const std::vector<Case>& cases) {
     }
 }
 
-int* prependXY(DynArray<int>& a, Elements& e) {
+int* prependXY(DynArray<int>& a, Letters& e) {
     DynArray<int> other = build(e, "xy");
     a.prepend(other);
     return nullptr;
 }
 
-int* appendXY(DynArray<int>& a, Elements& e) {
+int* appendXY(DynArray<int>& a, Letters& e) {
     DynArray<int> other = build(e, "xy");
     a.append(other);
     return nullptr;
 }
 
 TEST(DynArray, InsertionsKeepOrderAndTheCursorOnItsElement) {
+    const Operation prependX = [](auto& a, auto& e) { return a.prepend(e['x']); };
+    const Operation appendX = [](auto& a, auto& e) { return a.append(e['x']); };
+    const Operation prependXBeforeB = [](auto& a, auto& e) { return a.prepend(e['x'], e['b']); };
+    const Operation prependXBeforeA = [](auto& a, auto& e) { return a.prepend(e['x'], e['a']); };
+    const Operation prependXBeforeY = [](auto& a, auto& e) { return a.prepend(e['x'], e['y']); };
+    const Operation appendXAfterB = [](auto& a, auto& e) { return a.append(e['x'], e['b']); };
+    const Operation appendXAfterC = [](auto& a, auto& e) { return a.append(e['x'], e['c']); };
+    const Operation appendXAfterY = [](auto& a, auto& e) { return a.append(e['x'], e['y']); };
+    const Operation appendXAfterA = [](auto& a, auto& e) { return a.append(e['x'], e['a']); };
+    const Operation prependEmpty = [](auto& a, auto&) {
+        a.prepend(DynArray<int>(1));
+        return static_cast<int*>(nullptr);
+    };
+    const Operation appendEmpty = [](auto& a, auto&) {
+        a.append(DynArray<int>(1));
+        return static_cast<int*>(nullptr);
+    };
     runCases({
-        {"prepend on b", "abc", 1, [](auto& a, auto& e) { return a.prepend(e['x']); }, 'x', "xabc", 2},
-        {"prepend off the end", "abc", 3, [](auto& a, auto& e) { return a.prepend(e['x']); }, 'x', "xabc", 4},
-        {"prepend to empty is an append", "", 0, [](auto& a, auto& e) { return a.prepend(e['x']); }, 'x', "x", 0},
-        {"prepend to empty, index 2", "", 2, [](auto& a, auto& e) { return a.prepend(e['x']); }, 'x', "x", 2},
-        {"append on b", "abc", 1, [](auto& a, auto& e) { return a.append(e['x']); }, 'x', "abcx", 1},
-        {"append at index count", "abc", 3, [](auto& a, auto& e) { return a.append(e['x']); }, 'x', "abcx", 3},
-        {"append past count", "abc", 4, [](auto& a, auto& e) { return a.append(e['x']); }, 'x', "abcx", 4},
-        {"prepend before b, cursor on a", "abc", 0, [](auto& a, auto& e) { return a.prepend(e['x'], e['b']); }, 'x', "axbc", 0},
-        {"prepend before b, cursor on b", "abc", 1, [](auto& a, auto& e) { return a.prepend(e['x'], e['b']); }, 'x', "axbc", 2},
-        {"prepend before a", "abc", 0, [](auto& a, auto& e) { return a.prepend(e['x'], e['a']); }, 'x', "xabc", 1},
-        {"prepend before missing", "abc", 1, [](auto& a, auto& e) { return a.prepend(e['x'], e['y']); }, 'x', "abcx", 1},
-        {"append after b, cursor on b", "abc", 1, [](auto& a, auto& e) { return a.append(e['x'], e['b']); }, 'x', "abxc", 1},
-        {"append after b, cursor on c", "abc", 2, [](auto& a, auto& e) { return a.append(e['x'], e['b']); }, 'x', "abxc", 3},
-        {"append after c, cursor off", "abc", 3, [](auto& a, auto& e) { return a.append(e['x'], e['c']); }, 'x', "abcx", 4},
-        {"append after missing", "abc", 1, [](auto& a, auto& e) { return a.append(e['x'], e['y']); }, 'x', "abcx", 1},
-        {"append after missing, cursor at count", "abc", 3, [](auto& a, auto& e) { return a.append(e['x'], e['y']); }, 'x', "abcx", 3},
-        {"relative to the lowest of a repeated element", "aba", 2, [](auto& a, auto& e) { return a.append(e['x'], e['a']); }, 'x', "axba", 3},
+        {"prepend on b", "abc", 1, prependX, 'x', "xabc", 2},
+        {"prepend off the end", "abc", 3, prependX, 'x', "xabc", 4},
+        {"prepend to empty is an append", "", 0, prependX, 'x', "x", 0},
+        {"prepend to empty, index 2", "", 2, prependX, 'x', "x", 2},
+        {"append on b", "abc", 1, appendX, 'x', "abcx", 1},
+        {"append at index count", "abc", 3, appendX, 'x', "abcx", 3},
+        {"append past count", "abc", 4, appendX, 'x', "abcx", 4},
+        {"prepend before b, cursor on a", "abc", 0, prependXBeforeB, 'x', "axbc", 0},
+        {"prepend before b, cursor on b", "abc", 1, prependXBeforeB, 'x', "axbc", 2},
+        {"prepend before a", "abc", 0, prependXBeforeA, 'x', "xabc", 1},
+        {"prepend before missing", "abc", 1, prependXBeforeY, 'x', "abcx", 1},
+        {"append after b, cursor on b", "abc", 1, appendXAfterB, 'x', "abxc", 1},
+        {"append after b, cursor on c", "abc", 2, appendXAfterB, 'x', "abxc", 3},
+        {"append after c, cursor off", "abc", 3, appendXAfterC, 'x', "abcx", 4},
+        {"append after missing", "abc", 1, appendXAfterY, 'x', "abcx", 1},
+        {"append after missing, cursor at count", "abc", 3, appendXAfterY, 'x', "abcx", 3},
+        {"relative to the lowest of a repeated element", "aba", 2, appendXAfterA, 'x', "axba", 3},
         {"prepend array", "abc", 1, prependXY, '-', "xyabc", 3},
         {"append array", "abc", 1, appendXY, '-', "abcxy", 1},
         {"prepend array to empty", "", 0, prependXY, '-', "xy", 2},
-        {"prepend empty array", "abc", 1, [](auto& a, auto&) { a.prepend(DynArray<int>(1)); return (int*)nullptr; }, '-', "abc", 1},
-        {"append empty array", "abc", 1, [](auto& a, auto&) { a.append(DynArray<int>(1)); return (int*)nullptr; }, '-', "abc", 1},
+        {"prepend empty array", "abc", 1, prependEmpty, '-', "abc", 1},
+        {"append empty array", "abc", 1, appendEmpty, '-', "abc", 1},
     });
 }
 
 TEST(DynArray, RemovalsAndSearchesAdjustTheCursor) {
+    const Operation removeFirst = [](auto& a, auto&) { return a.removeFirst(); };
+    const Operation removeLast = [](auto& a, auto&) { return a.removeLast(); };
+    const Operation removeB = [](auto& a, auto& e) { return a.remove(e['b']); };
+    const Operation removeY = [](auto& a, auto& e) { return a.remove(e['y']); };
+    const Operation removeA = [](auto& a, auto& e) { return a.remove(e['a']); };
+    const Operation removeAll = [](auto& a, auto&) { a.removeAll(); return (int*)nullptr; };
+    const Operation findC = [](auto& a, auto& e) { return a.find(e['c']); };
+    const Operation findA = [](auto& a, auto& e) { return a.find(e['a']); };
+    const Operation findY = [](auto& a, auto& e) { return a.find(e['y']); };
     runCases({
-        {"removeFirst, cursor on a", "abc", 0, [](auto& a, auto&) { return a.removeFirst(); }, 'a', "bc", 2},
-        {"removeFirst, cursor on b", "abc", 1, [](auto& a, auto&) { return a.removeFirst(); }, 'a', "bc", 0},
-        {"removeFirst, cursor off", "abc", 3, [](auto& a, auto&) { return a.removeFirst(); }, 'a', "bc", 2},
-        {"removeFirst of the only one", "a", 0, [](auto& a, auto&) { return a.removeFirst(); }, 'a', "", 0},
-        {"removeLast, cursor on c", "abc", 2, [](auto& a, auto&) { return a.removeLast(); }, 'c', "ab", 2},
-        {"removeLast, cursor on b", "abc", 1, [](auto& a, auto&) { return a.removeLast(); }, 'c', "ab", 1},
-        {"removeLast, cursor off", "abc", 3, [](auto& a, auto&) { return a.removeLast(); }, 'c', "ab", 3},
-        {"remove b, cursor on b", "abc", 1, [](auto& a, auto& e) { return a.remove(e['b']); }, 'b', "ac", 2},
-        {"remove b, cursor on c", "abc", 2, [](auto& a, auto& e) { return a.remove(e['b']); }, 'b', "ac", 1},
-        {"remove b, cursor on a", "abc", 0, [](auto& a, auto& e) { return a.remove(e['b']); }, 'b', "ac", 0},
-        {"remove missing", "abc", 1, [](auto& a, auto& e) { return a.remove(e['y']); }, '-', "abc", 1},
-        {"remove the lowest of a repeated element", "aba", 2, [](auto& a, auto& e) { return a.remove(e['a']); }, 'a', "ba", 1},
-        {"removeAll", "abc", 2, [](auto& a, auto&) { a.removeAll(); return (int*)nullptr; }, '-', "", 0},
-        {"find c", "abc", 0, [](auto& a, auto& e) { return a.find(e['c']); }, 'c', "abc", 2},
-        {"find the lowest of a repeated element", "aba", 2, [](auto& a, auto& e) { return a.find(e['a']); }, 'a', "aba", 0},
-        {"find missing keeps the cursor", "abc", 1, [](auto& a, auto& e) { return a.find(e['y']); }, '-', "abc", 1},
-        {"find missing, cursor off", "abc", 4, [](auto& a, auto& e) { return a.find(e['y']); }, '-', "abc", 4},
+        {"removeFirst, cursor on a", "abc", 0, removeFirst, 'a', "bc", 2},
+        {"removeFirst, cursor on b", "abc", 1, removeFirst, 'a', "bc", 0},
+        {"removeFirst, cursor off", "abc", 3, removeFirst, 'a', "bc", 2},
+        {"removeFirst of the only one", "a", 0, removeFirst, 'a', "", 0},
+        {"removeLast, cursor on c", "abc", 2, removeLast, 'c', "ab", 2},
+        {"removeLast, cursor on b", "abc", 1, removeLast, 'c', "ab", 1},
+        {"removeLast, cursor off", "abc", 3, removeLast, 'c', "ab", 3},
+        {"remove b, cursor on b", "abc", 1, removeB, 'b', "ac", 2},
+        {"remove b, cursor on c", "abc", 2, removeB, 'b', "ac", 1},
+        {"remove b, cursor on a", "abc", 0, removeB, 'b', "ac", 0},
+        {"remove missing", "abc", 1, removeY, '-', "abc", 1},
+        {"remove the lowest of a repeated element", "aba", 2, removeA, 'a', "ba", 1},
+        {"removeAll", "abc", 2, removeAll, '-', "", 0},
+        {"find c", "abc", 0, findC, 'c', "abc", 2},
+        {"find the lowest of a repeated element", "aba", 2, findA, 'a', "aba", 0},
+        {"find missing keeps the cursor", "abc", 1, findY, '-', "abc", 1},
+        {"find missing, cursor off", "abc", 4, findY, '-', "abc", 4},
     });
 }
 
@@ -209,7 +227,7 @@ TEST(DynArray, EmptyArrayYieldsNull) {
     };
     for (const auto& [name, operation] : operations) {
         SCOPED_TRACE(name);
-        Elements e;
+        Letters e;
         DynArray<int> array(3);
         EXPECT_EQ(operation(array, e), nullptr);
         EXPECT_TRUE(array.isEmpty());
@@ -218,7 +236,7 @@ TEST(DynArray, EmptyArrayYieldsNull) {
 }
 
 TEST(DynArray, PrevTwiceFromTheFirstThenLast) {
-    Elements e;
+    Letters e;
     DynArray<int> array = build(e, "abc");
     array.First();
     EXPECT_EQ(array.Prev(), nullptr);
@@ -228,7 +246,7 @@ TEST(DynArray, PrevTwiceFromTheFirstThenLast) {
 }
 
 TEST(DynArray, CursorOffTheEndAfterRemoveLastMeetsTheNextAppend) {
-    Elements e;
+    Letters e;
     DynArray<int> array = build(e, "abc");
     array.Last();
     array.removeLast();
@@ -249,7 +267,7 @@ TEST(DynArray, CursorOffTheEndAfterRemoveLastMeetsTheNextAppend) {
 }
 
 TEST(DynArray, WalkWithPostfixInBothDirections) {
-    Elements e;
+    Letters e;
     DynArray<int> array = build(e, "abc");
     std::string forward, backward;
     array.First();
@@ -277,11 +295,11 @@ TEST(DynArray, SingleInsertionsGrowByOneSlotWhenFull) {
     };
     for (const GrowthCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Elements e;
+        Letters e;
         slot_allocations::Recorder recorder;
         DynArray<int> array(c.initialCapacity);
         for (unsigned i = 0; i < c.appends; ++i)
-            array.append(e.objects[i]);
+            array.append(e[static_cast<char>('a' + i)]);
         EXPECT_EQ(recorder.slots<int>(), c.allocations);
         EXPECT_EQ(array.Entries(), c.appends);
     }
@@ -294,7 +312,7 @@ TEST(DynArray, SingleInsertionsGrowByOneSlotWhenFull) {
     };
     for (const auto& [name, insert] : insertions) {
         SCOPED_TRACE(name);
-        Elements e;
+        Letters e;
         DynArray<int> full = build(e, "abc", 3);
         DynArray<int> roomy = build(e, "abc", 4);
         slot_allocations::Recorder recorder;
@@ -325,7 +343,7 @@ TEST(DynArray, BulkInsertionsGrowByTheCountAdded) {
     for (const BulkCase& c : cases) {
         for (bool prepend : {true, false}) {
             SCOPED_TRACE(std::string(c.name) + (prepend ? " (prepend)" : " (append)"));
-            Elements e;
+            Letters e;
             DynArray<int> array = build(e, c.before, c.capacity);
             DynArray<int> other = build(e, c.added);
             slot_allocations::Recorder recorder;
@@ -338,7 +356,7 @@ TEST(DynArray, BulkInsertionsGrowByTheCountAdded) {
 }
 
 TEST(DynArray, RemovalsNeverShrinkAndRemoveAllKeepsTheSlots) {
-    Elements e;
+    Letters e;
     DynArray<int> array = build(e, "abcde", 5);
     slot_allocations::Recorder recorder;
     array.removeFirst();
@@ -371,7 +389,7 @@ TEST(DynArray, CopiesAreShallowWithCapacityAndCursor) {
     for (const CopyCase& c : cases) {
         for (unsigned cursor : {1u, 5u}) {
             SCOPED_TRACE(c.name);
-            Elements e;
+            Letters e;
             DynArray<int> source = build(e, "abc", 7);
             setCursor(source, cursor);
             DynArray<int> copy = c.copy(source);
@@ -396,7 +414,7 @@ TEST(DynArray, CopiesAreShallowWithCapacityAndCursor) {
 }
 
 TEST(DynArray, SelfAssignmentLeavesTheArrayAsItWas) {
-    Elements e;
+    Letters e;
     DynArray<int> array = build(e, "abc", 3);
     array.Next();
     DynArray<int>& alias = array;
@@ -412,7 +430,7 @@ TEST(DynArray, PrependingOrAppendingItselfDoublesInOrder) {
     // slots, which the sanitizer build watches.
     for (bool prepend : {true, false}) {
         SCOPED_TRACE(prepend ? "prepend" : "append");
-        Elements e;
+        Letters e;
         DynArray<int> array = build(e, "ab", 2);
         array.Last();
         const DynArray<int>& returned = prepend ? array.prepend(array) : array.append(array);
@@ -423,7 +441,7 @@ TEST(DynArray, PrependingOrAppendingItselfDoublesInOrder) {
 }
 
 TEST(DynArray, FailedGrowthLeavesTheArrayAsItWas) {
-    using Insertion = std::function<void(DynArray<int>&, Elements&, const DynArray<int>&)>;
+    using Insertion = std::function<void(DynArray<int>&, Letters&, const DynArray<int>&)>;
     const std::vector<std::pair<const char*, Insertion>> insertions = {
         {"append", [](auto& a, auto& e, auto&) { a.append(e['x']); }},
         {"prepend", [](auto& a, auto& e, auto&) { a.prepend(e['x']); }},
@@ -434,7 +452,7 @@ TEST(DynArray, FailedGrowthLeavesTheArrayAsItWas) {
     };
     for (const auto& [name, insert] : insertions) {
         SCOPED_TRACE(name);
-        Elements e;
+        Letters e;
         DynArray<int> array = build(e, "abc", 3);
         const DynArray<int> xy = build(e, "xy");
         array.Next();

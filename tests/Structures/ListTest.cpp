@@ -1,30 +1,26 @@
 #include "List.h"
 
+#include "Letters.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
 
-// The objects the lists refer to; e[6] equals e[0] in value but is never
-// stored, so an address search must not find it.
-struct Objects {
-    int e[7] = {0, 1, 2, 3, 4, 5, 0};
-    int* at(int i) { return i < 0 ? nullptr : &e[i]; }
-    std::vector<int*> addresses(const std::vector<int>& indices) {
-        std::vector<int*> result;
-        for (int i : indices)
-            result.push_back(&e[i]);
-        return result;
-    }
+// The twin equals 'a' in value but is never stored, so an address search
+// must not find it.
+constexpr char twin = 'z';
+struct Objects : Letters {
+    Objects() { (*this)[twin] = (*this)['a']; }
 };
-constexpr int twin = 6;
 
-void fill(List<int>& l, Objects& o, const std::vector<int>& indices) {
-    for (int i : indices)
-        l.append(o.e[i]);
+void fill(List<int>& l, Objects& o, const std::string& names) {
+    for (char name : names)
+        l.append(o[name]);
 }
 
 // The addresses front to back. Also checks that the backward links, the
@@ -48,109 +44,134 @@ std::vector<int*> contents(const List<int>& l) {
 
 struct OperationCase {
     const char* name;
-    std::vector<int> initial;
+    const char* initial;
     int* (*apply)(List<int>& l, Objects& o);
-    int result;  // index of the address returned, -1 for NULL
-    std::vector<int> expected;
+    char result;  // the object returned, '-' for NULL
+    const char* expected;
 };
 
 const OperationCase operationCases[] = {
-    {"prepend gives reverse order", {},
-     [](List<int>& l, Objects& o) { l.prepend(o.e[0]); l.prepend(o.e[1]); return l.prepend(o.e[2]); },
-     2, {2, 1, 0}},
-    {"append keeps order", {},
-     [](List<int>& l, Objects& o) { l.append(o.e[0]); l.append(o.e[1]); return l.append(o.e[2]); },
-     2, {0, 1, 2}},
-    {"removeFirst on empty", {}, [](List<int>& l, Objects&) { return l.removeFirst(); }, -1, {}},
-    {"removeLast on empty", {}, [](List<int>& l, Objects&) { return l.removeLast(); }, -1, {}},
-    {"First on empty", {}, [](List<int>& l, Objects&) { return l.First(); }, -1, {}},
-    {"Last on empty", {}, [](List<int>& l, Objects&) { return l.Last(); }, -1, {}},
-    {"removeFirst", {0, 1, 2}, [](List<int>& l, Objects&) { return l.removeFirst(); }, 0, {1, 2}},
-    {"removeLast", {0, 1, 2}, [](List<int>& l, Objects&) { return l.removeLast(); }, 2, {0, 1}},
-    {"removeFirst of only", {0}, [](List<int>& l, Objects&) { return l.removeFirst(); }, 0, {}},
-    {"removeLast of only", {0}, [](List<int>& l, Objects&) { return l.removeLast(); }, 0, {}},
-    {"find stored", {0, 1, 2}, [](List<int>& l, Objects& o) { return l.find(o.e[1]); }, 1, {0, 1, 2}},
-    {"find equal value, not stored", {0, 1, 2},
-     [](List<int>& l, Objects& o) { return l.find(o.e[twin]); }, -1, {0, 1, 2}},
-    {"remove middle", {0, 1, 2}, [](List<int>& l, Objects& o) { return l.remove(o.e[1]); }, 1, {0, 2}},
-    {"remove first", {0, 1, 2}, [](List<int>& l, Objects& o) { return l.remove(o.e[0]); }, 0, {1, 2}},
-    {"remove last", {0, 1, 2}, [](List<int>& l, Objects& o) { return l.remove(o.e[2]); }, 2, {0, 1}},
-    {"remove equal value, not stored", {0, 1, 2},
-     [](List<int>& l, Objects& o) { return l.remove(o.e[twin]); }, -1, {0, 1, 2}},
-    {"remove finds the first occurrence", {0, 1, 0},
-     [](List<int>& l, Objects& o) { return l.remove(o.e[0]); }, 0, {1, 0}},
-    {"prepend before middle", {0, 1, 2},
-     [](List<int>& l, Objects& o) { return l.prepend(o.e[3], o.e[1]); }, 3, {0, 3, 1, 2}},
-    {"prepend before first", {0, 1},
-     [](List<int>& l, Objects& o) { return l.prepend(o.e[3], o.e[0]); }, 3, {3, 0, 1}},
-    {"prepend before first occurrence", {1, 0, 2, 0},
-     [](List<int>& l, Objects& o) { return l.prepend(o.e[3], o.e[0]); }, 3, {1, 3, 0, 2, 0}},
-    {"prepend where not stored goes last", {0, 1},
-     [](List<int>& l, Objects& o) { return l.prepend(o.e[3], o.e[twin]); }, 3, {0, 1, 3}},
-    {"prepend where on empty", {},
-     [](List<int>& l, Objects& o) { return l.prepend(o.e[3], o.e[0]); }, 3, {3}},
-    {"append after middle", {0, 1, 2},
-     [](List<int>& l, Objects& o) { return l.append(o.e[3], o.e[1]); }, 3, {0, 1, 3, 2}},
-    {"append after last", {0, 1},
-     [](List<int>& l, Objects& o) { return l.append(o.e[3], o.e[1]); }, 3, {0, 1, 3}},
-    {"append after first occurrence", {1, 0, 2, 0},
-     [](List<int>& l, Objects& o) { return l.append(o.e[3], o.e[0]); }, 3, {1, 0, 3, 2, 0}},
-    {"append where not stored goes first", {0, 1},
-     [](List<int>& l, Objects& o) { return l.append(o.e[3], o.e[twin]); }, 3, {3, 0, 1}},
-    {"append where on empty", {},
-     [](List<int>& l, Objects& o) { return l.append(o.e[3], o.e[0]); }, 3, {3}},
-    {"prepend at cursor", {0, 1, 2},
-     [](List<int>& l, Objects& o) { LCursor<int> c(l, false); c.Next(); return l.prepend(o.e[3], c); },
-     3, {0, 3, 1, 2}},
-    {"prepend at cursor on first", {0, 1, 2},
-     [](List<int>& l, Objects& o) { LCursor<int> c(l, false); return l.prepend(o.e[3], c); },
-     3, {3, 0, 1, 2}},
-    {"prepend at cursor off the end goes last", {0, 1, 2},
-     [](List<int>& l, Objects& o) { LCursor<int> c(l, true); c.Next(); return l.prepend(o.e[3], c); },
-     3, {0, 1, 2, 3}},
-    {"prepend at cursor of another list goes last", {0, 1, 2},
+    {"prepend gives reverse order", "",
      [](List<int>& l, Objects& o) {
-         List<int> other;
-         other.append(o.e[1]);
-         LCursor<int> c(other, false);
-         return l.prepend(o.e[3], c);
+         l.prepend(o['a']);
+         l.prepend(o['b']);
+         return l.prepend(o['c']);
      },
-     3, {0, 1, 2, 3}},
-    {"prepend at unattached cursor goes last", {0, 1, 2},
-     [](List<int>& l, Objects& o) { LCursor<int> c; return l.prepend(o.e[3], c); }, 3, {0, 1, 2, 3}},
-    {"append at cursor", {0, 1, 2},
-     [](List<int>& l, Objects& o) { LCursor<int> c(l, false); c.Next(); return l.append(o.e[3], c); },
-     3, {0, 1, 3, 2}},
-    {"append at cursor on last", {0, 1, 2},
-     [](List<int>& l, Objects& o) { LCursor<int> c(l, true); return l.append(o.e[3], c); },
-     3, {0, 1, 2, 3}},
-    {"append at cursor off the end goes first", {0, 1, 2},
-     [](List<int>& l, Objects& o) { LCursor<int> c(l, false); c.Prev(); return l.append(o.e[3], c); },
-     3, {3, 0, 1, 2}},
-    {"append at cursor of another list goes first", {0, 1, 2},
+     'c', "cba"},
+    {"append keeps order", "",
+     [](List<int>& l, Objects& o) { l.append(o['a']); l.append(o['b']); return l.append(o['c']); },
+     'c', "abc"},
+    {"removeFirst on empty", "", [](List<int>& l, Objects&) { return l.removeFirst(); }, '-', ""},
+    {"removeLast on empty", "", [](List<int>& l, Objects&) { return l.removeLast(); }, '-', ""},
+    {"First on empty", "", [](List<int>& l, Objects&) { return l.First(); }, '-', ""},
+    {"Last on empty", "", [](List<int>& l, Objects&) { return l.Last(); }, '-', ""},
+    {"removeFirst", "abc", [](List<int>& l, Objects&) { return l.removeFirst(); }, 'a', "bc"},
+    {"removeLast", "abc", [](List<int>& l, Objects&) { return l.removeLast(); }, 'c', "ab"},
+    {"removeFirst of only", "a", [](List<int>& l, Objects&) { return l.removeFirst(); }, 'a', ""},
+    {"removeLast of only", "a", [](List<int>& l, Objects&) { return l.removeLast(); }, 'a', ""},
+    {"find stored", "abc", [](List<int>& l, Objects& o) { return l.find(o['b']); }, 'b', "abc"},
+    {"find equal value, not stored", "abc",
+     [](List<int>& l, Objects& o) { return l.find(o[twin]); }, '-', "abc"},
+    {"remove middle", "abc", [](List<int>& l, Objects& o) { return l.remove(o['b']); }, 'b', "ac"},
+    {"remove first", "abc", [](List<int>& l, Objects& o) { return l.remove(o['a']); }, 'a', "bc"},
+    {"remove last", "abc", [](List<int>& l, Objects& o) { return l.remove(o['c']); }, 'c', "ab"},
+    {"remove equal value, not stored", "abc",
+     [](List<int>& l, Objects& o) { return l.remove(o[twin]); }, '-', "abc"},
+    {"remove finds the first occurrence", "aba",
+     [](List<int>& l, Objects& o) { return l.remove(o['a']); }, 'a', "ba"},
+    {"prepend before middle", "abc",
+     [](List<int>& l, Objects& o) { return l.prepend(o['d'], o['b']); }, 'd', "adbc"},
+    {"prepend before first", "ab",
+     [](List<int>& l, Objects& o) { return l.prepend(o['d'], o['a']); }, 'd', "dab"},
+    {"prepend before first occurrence", "baca",
+     [](List<int>& l, Objects& o) { return l.prepend(o['d'], o['a']); }, 'd', "bdaca"},
+    {"prepend where not stored goes last", "ab",
+     [](List<int>& l, Objects& o) { return l.prepend(o['d'], o[twin]); }, 'd', "abd"},
+    {"prepend where on empty", "",
+     [](List<int>& l, Objects& o) { return l.prepend(o['d'], o['a']); }, 'd', "d"},
+    {"append after middle", "abc",
+     [](List<int>& l, Objects& o) { return l.append(o['d'], o['b']); }, 'd', "abdc"},
+    {"append after last", "ab",
+     [](List<int>& l, Objects& o) { return l.append(o['d'], o['b']); }, 'd', "abd"},
+    {"append after first occurrence", "baca",
+     [](List<int>& l, Objects& o) { return l.append(o['d'], o['a']); }, 'd', "badca"},
+    {"append where not stored goes first", "ab",
+     [](List<int>& l, Objects& o) { return l.append(o['d'], o[twin]); }, 'd', "dab"},
+    {"append where on empty", "",
+     [](List<int>& l, Objects& o) { return l.append(o['d'], o['a']); }, 'd', "d"},
+    {"prepend at cursor", "abc",
      [](List<int>& l, Objects& o) {
-         List<int> other;
-         other.append(o.e[1]);
-         LCursor<int> c(other, false);
-         return l.append(o.e[3], c);
+         LCursor<int> c(l, false);
+         c.Next();
+         return l.prepend(o['d'], c);
      },
-     3, {3, 0, 1, 2}},
-    {"remove at cursor", {0, 1, 2},
-     [](List<int>& l, Objects&) { LCursor<int> c(l, true); return l.remove(c); }, 2, {0, 1}},
-    {"remove at cursor off the end", {0, 1, 2},
-     [](List<int>& l, Objects&) { LCursor<int> c(l, true); c.Next(); return l.remove(c); }, -1, {0, 1, 2}},
-    {"remove at cursor of another list", {0, 1, 2},
+     'd', "adbc"},
+    {"prepend at cursor on first", "abc",
+     [](List<int>& l, Objects& o) { LCursor<int> c(l, false); return l.prepend(o['d'], c); },
+     'd', "dabc"},
+    {"prepend at cursor off the end goes last", "abc",
+     [](List<int>& l, Objects& o) {
+         LCursor<int> c(l, true);
+         c.Next();
+         return l.prepend(o['d'], c);
+     },
+     'd', "abcd"},
+    {"prepend at cursor of another list goes last", "abc",
      [](List<int>& l, Objects& o) {
          List<int> other;
-         other.append(o.e[1]);
+         other.append(o['b']);
+         LCursor<int> c(other, false);
+         return l.prepend(o['d'], c);
+     },
+     'd', "abcd"},
+    {"prepend at unattached cursor goes last", "abc",
+     [](List<int>& l, Objects& o) { LCursor<int> c; return l.prepend(o['d'], c); }, 'd', "abcd"},
+    {"append at cursor", "abc",
+     [](List<int>& l, Objects& o) {
+         LCursor<int> c(l, false);
+         c.Next();
+         return l.append(o['d'], c);
+     },
+     'd', "abdc"},
+    {"append at cursor on last", "abc",
+     [](List<int>& l, Objects& o) { LCursor<int> c(l, true); return l.append(o['d'], c); },
+     'd', "abcd"},
+    {"append at cursor off the end goes first", "abc",
+     [](List<int>& l, Objects& o) {
+         LCursor<int> c(l, false);
+         c.Prev();
+         return l.append(o['d'], c);
+     },
+     'd', "dabc"},
+    {"append at cursor of another list goes first", "abc",
+     [](List<int>& l, Objects& o) {
+         List<int> other;
+         other.append(o['b']);
+         LCursor<int> c(other, false);
+         return l.append(o['d'], c);
+     },
+     'd', "dabc"},
+    {"remove at cursor", "abc",
+     [](List<int>& l, Objects&) { LCursor<int> c(l, true); return l.remove(c); }, 'c', "ab"},
+    {"remove at cursor off the end", "abc",
+     [](List<int>& l, Objects&) {
+         LCursor<int> c(l, true);
+         c.Next();
+         return l.remove(c);
+     },
+     '-', "abc"},
+    {"remove at cursor of another list", "abc",
+     [](List<int>& l, Objects& o) {
+         List<int> other;
+         other.append(o['b']);
          LCursor<int> c(other, false);
          int* removed = l.remove(c);
-         EXPECT_EQ(other.First(), &o.e[1]);
+         EXPECT_EQ(other.First(), o.at('b'));
          return removed;
      },
-     -1, {0, 1, 2}},
-    {"remove at unattached cursor", {0, 1, 2},
-     [](List<int>& l, Objects&) { LCursor<int> c; return l.remove(c); }, -1, {0, 1, 2}},
+     '-', "abc"},
+    {"remove at unattached cursor", "abc",
+     [](List<int>& l, Objects&) { LCursor<int> c; return l.remove(c); }, '-', "abc"},
 };
 
 TEST(List, SingleOperations) {
@@ -160,7 +181,7 @@ TEST(List, SingleOperations) {
         List<int> l;
         fill(l, o, test.initial);
         EXPECT_EQ(test.apply(l, o), o.at(test.result));
-        EXPECT_EQ(contents(l), o.addresses(test.expected));
+        EXPECT_EQ(o.namesOf(contents(l)), test.expected);
     }
 }
 
@@ -168,29 +189,29 @@ TEST(List, SingleOperations) {
 
 struct ListArgumentCase {
     const char* name;
-    std::vector<int> target;
-    std::vector<int> argument;  // ignored when self
+    const char* target;
+    const char* argument;  // ignored when self
     bool self;
     enum { Prepend, Append, Assign } operation;
-    std::vector<int> expected;
+    const char* expected;
 };
 
 const ListArgumentCase listArgumentCases[] = {
-    {"prepend list", {1, 2}, {4, 5}, false, ListArgumentCase::Prepend, {4, 5, 1, 2}},
-    {"append list", {1, 2}, {4, 5}, false, ListArgumentCase::Append, {1, 2, 4, 5}},
-    {"prepend empty list", {1, 2}, {}, false, ListArgumentCase::Prepend, {1, 2}},
-    {"append empty list", {1, 2}, {}, false, ListArgumentCase::Append, {1, 2}},
-    {"prepend to empty", {}, {4, 5}, false, ListArgumentCase::Prepend, {4, 5}},
-    {"append to empty", {}, {4, 5}, false, ListArgumentCase::Append, {4, 5}},
-    {"assign", {1, 2, 3}, {4, 5}, false, ListArgumentCase::Assign, {4, 5}},
-    {"assign empty", {1, 2, 3}, {}, false, ListArgumentCase::Assign, {}},
-    {"prepend itself doubles", {1, 2}, {}, true, ListArgumentCase::Prepend, {1, 2, 1, 2}},
-    {"append itself doubles", {1, 2}, {}, true, ListArgumentCase::Append, {1, 2, 1, 2}},
-    {"prepend itself, one element", {1}, {}, true, ListArgumentCase::Prepend, {1, 1}},
-    {"append itself, one element", {1}, {}, true, ListArgumentCase::Append, {1, 1}},
-    {"prepend itself, empty", {}, {}, true, ListArgumentCase::Prepend, {}},
-    {"append itself, empty", {}, {}, true, ListArgumentCase::Append, {}},
-    {"assign itself", {1, 2}, {}, true, ListArgumentCase::Assign, {1, 2}},
+    {"prepend list", "bc", "ef", false, ListArgumentCase::Prepend, "efbc"},
+    {"append list", "bc", "ef", false, ListArgumentCase::Append, "bcef"},
+    {"prepend empty list", "bc", "", false, ListArgumentCase::Prepend, "bc"},
+    {"append empty list", "bc", "", false, ListArgumentCase::Append, "bc"},
+    {"prepend to empty", "", "ef", false, ListArgumentCase::Prepend, "ef"},
+    {"append to empty", "", "ef", false, ListArgumentCase::Append, "ef"},
+    {"assign", "bcd", "ef", false, ListArgumentCase::Assign, "ef"},
+    {"assign empty", "bcd", "", false, ListArgumentCase::Assign, ""},
+    {"prepend itself doubles", "bc", "", true, ListArgumentCase::Prepend, "bcbc"},
+    {"append itself doubles", "bc", "", true, ListArgumentCase::Append, "bcbc"},
+    {"prepend itself, one element", "b", "", true, ListArgumentCase::Prepend, "bb"},
+    {"append itself, one element", "b", "", true, ListArgumentCase::Append, "bb"},
+    {"prepend itself, empty", "", "", true, ListArgumentCase::Prepend, ""},
+    {"append itself, empty", "", "", true, ListArgumentCase::Append, ""},
+    {"assign itself", "bc", "", true, ListArgumentCase::Assign, "bc"},
 };
 
 TEST(List, WholeListArguments) {
@@ -212,9 +233,9 @@ TEST(List, WholeListArguments) {
             EXPECT_EQ(&(target = argument), &target);
             break;
         }
-        EXPECT_EQ(contents(target), o.addresses(test.expected));
+        EXPECT_EQ(o.namesOf(contents(target)), test.expected);
         if (!test.self) {
-            EXPECT_EQ(contents(other), o.addresses(test.argument));
+            EXPECT_EQ(o.namesOf(contents(other)), test.argument);
         }
     }
 }
@@ -222,62 +243,69 @@ TEST(List, WholeListArguments) {
 TEST(List, SelfAssignmentKeepsCursors) {
     Objects o;
     List<int> l;
-    fill(l, o, {0, 1, 2});
+    fill(l, o, "abc");
     LCursor<int> c(l, false);
     c.Next();
     List<int>& alias = l;
     l = alias;
-    EXPECT_EQ(c(), &o.e[1]);
-    EXPECT_EQ(c.Next(), &o.e[2]);
+    EXPECT_EQ(c(), o.at('b'));
+    EXPECT_EQ(c.Next(), o.at('c'));
 }
 
 TEST(List, CopiesShareElements) {
     Objects o;
     List<int> source;
-    fill(source, o, {0, 1, 2});
+    fill(source, o, "abc");
     LCursor<int> onSource(source, false);
     {
         List<int> copy(source);
-        EXPECT_EQ(contents(copy), o.addresses({0, 1, 2}));
-        EXPECT_EQ(copy.removeFirst(), &o.e[0]);
-        EXPECT_EQ(contents(source), o.addresses({0, 1, 2}));
-        EXPECT_EQ(onSource(), &o.e[0]);
+        EXPECT_EQ(o.namesOf(contents(copy)), "abc");
+        EXPECT_EQ(copy.removeFirst(), o.at('a'));
+        EXPECT_EQ(o.namesOf(contents(source)), "abc");
+        EXPECT_EQ(onSource(), o.at('a'));
 
         List<int> assigned;
-        fill(assigned, o, {3, 4});
+        fill(assigned, o, "de");
         assigned = source;
-        EXPECT_EQ(contents(assigned), o.addresses({0, 1, 2}));
-        EXPECT_EQ(assigned.removeLast(), &o.e[2]);
-        EXPECT_EQ(contents(source), o.addresses({0, 1, 2}));
+        EXPECT_EQ(o.namesOf(contents(assigned)), "abc");
+        EXPECT_EQ(assigned.removeLast(), o.at('c'));
+        EXPECT_EQ(o.namesOf(contents(source)), "abc");
     }
     // Copies carry no cursors: destroying them leaves the source's cursor be.
-    EXPECT_EQ(onSource(), &o.e[0]);
-    EXPECT_EQ(onSource.Next(), &o.e[1]);
+    EXPECT_EQ(onSource(), o.at('a'));
+    EXPECT_EQ(onSource.Next(), o.at('b'));
 }
 
 // ---- cursor repair after a removal, with a cursor pair at every element ----
 
 struct RepairCase {
     const char* name;
-    int size;  // the list is e[0] .. e[size - 1]
+    const char* list;
     int* (*remove)(List<int>& l, Objects& o, LCursor<int>& atRemoved);
-    int removed;
-    int at;    // where a cursor on the removed element points right after
-    int next;  // its first Next()
-    int prev;  // its first Prev(), instead
+    char removed;
+    char at;    // where a cursor on the removed element points right after
+    char next;  // its first Next()
+    char prev;  // its first Prev(), instead
 };
 
+using Removal = int* (*)(List<int>& l, Objects& o, LCursor<int>& atRemoved);
+const Removal removeFirst = [](List<int>& l, Objects&, LCursor<int>&) { return l.removeFirst(); };
+const Removal removeLast = [](List<int>& l, Objects&, LCursor<int>&) { return l.removeLast(); };
+const Removal removeB = [](List<int>& l, Objects& o, LCursor<int>&) { return l.remove(o['b']); };
+const Removal removeA = [](List<int>& l, Objects& o, LCursor<int>&) { return l.remove(o['a']); };
+const Removal removeAtCursor = [](List<int>& l, Objects&, LCursor<int>& c) { return l.remove(c); };
+
 const RepairCase repairCases[] = {
-    {"removeFirst", 3, [](List<int>& l, Objects&, LCursor<int>&) { return l.removeFirst(); }, 0, 1, 1, -1},
-    {"removeLast", 3, [](List<int>& l, Objects&, LCursor<int>&) { return l.removeLast(); }, 2, 1, -1, 1},
-    {"remove middle", 3, [](List<int>& l, Objects& o, LCursor<int>&) { return l.remove(o.e[1]); }, 1, 2, 2, 0},
-    {"remove at cursor, first", 3, [](List<int>& l, Objects&, LCursor<int>& c) { return l.remove(c); }, 0, 1, 1, -1},
-    {"remove at cursor, middle", 3, [](List<int>& l, Objects&, LCursor<int>& c) { return l.remove(c); }, 1, 2, 2, 0},
-    {"remove at cursor, last", 3, [](List<int>& l, Objects&, LCursor<int>& c) { return l.remove(c); }, 2, 1, -1, 1},
-    {"removeFirst of only", 1, [](List<int>& l, Objects&, LCursor<int>&) { return l.removeFirst(); }, 0, -1, -1, -1},
-    {"removeLast of only", 1, [](List<int>& l, Objects&, LCursor<int>&) { return l.removeLast(); }, 0, -1, -1, -1},
-    {"remove only", 1, [](List<int>& l, Objects& o, LCursor<int>&) { return l.remove(o.e[0]); }, 0, -1, -1, -1},
-    {"remove at cursor, only", 1, [](List<int>& l, Objects&, LCursor<int>& c) { return l.remove(c); }, 0, -1, -1, -1},
+    {"removeFirst", "abc", removeFirst, 'a', 'b', 'b', '-'},
+    {"removeLast", "abc", removeLast, 'c', 'b', '-', 'b'},
+    {"remove middle", "abc", removeB, 'b', 'c', 'c', 'a'},
+    {"remove at cursor, first", "abc", removeAtCursor, 'a', 'b', 'b', '-'},
+    {"remove at cursor, middle", "abc", removeAtCursor, 'b', 'c', 'c', 'a'},
+    {"remove at cursor, last", "abc", removeAtCursor, 'c', 'b', '-', 'b'},
+    {"removeFirst of only", "a", removeFirst, 'a', '-', '-', '-'},
+    {"removeLast of only", "a", removeLast, 'a', '-', '-', '-'},
+    {"remove only", "a", removeA, 'a', '-', '-', '-'},
+    {"remove at cursor, only", "a", removeAtCursor, 'a', '-', '-', '-'},
 };
 
 TEST(List, RemovalRepairsEveryCursor) {
@@ -285,42 +313,41 @@ TEST(List, RemovalRepairsEveryCursor) {
         SCOPED_TRACE(test.name);
         Objects o;
         List<int> l;
-        std::vector<int> all;
-        for (int i = 0; i < test.size; ++i)
-            all.push_back(i);
+        const std::string all = test.list;
         fill(l, o, all);
 
         // forward[i] will step with Next(), backward[i] with Prev().
         std::vector<std::unique_ptr<LCursor<int>>> forward, backward;
-        for (int i = 0; i < test.size; ++i) {
+        for (std::size_t i = 0; i < all.size(); ++i) {
             for (auto* cursors : {&forward, &backward}) {
                 cursors->push_back(std::make_unique<LCursor<int>>(l, false));
-                for (int k = 0; k < i; ++k)
+                for (std::size_t k = 0; k < i; ++k)
                     cursors->back()->Next();
             }
         }
-        LCursor<int> atRemoved(*forward[test.removed]);
+        const std::size_t removedAt = all.find(test.removed);
+        LCursor<int> atRemoved(*forward[removedAt]);
 
-        EXPECT_EQ(test.remove(l, o, atRemoved), &o.e[test.removed]);
+        EXPECT_EQ(test.remove(l, o, atRemoved), o.at(test.removed));
 
-        std::vector<int> remaining = all;
-        remaining.erase(remaining.begin() + test.removed);
-        EXPECT_EQ(contents(l), o.addresses(remaining));
-        for (int i = 0; i < test.size; ++i) {
-            SCOPED_TRACE(i);
-            if (i == test.removed) {
-                EXPECT_EQ((*forward[i])(), o.at(test.at));
-                EXPECT_EQ(forward[i]->Next(), o.at(test.next));
-                EXPECT_EQ(backward[i]->Prev(), o.at(test.prev));
+        std::string remaining = all;
+        remaining.erase(removedAt, 1);
+        EXPECT_EQ(o.namesOf(contents(l)), remaining);
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            SCOPED_TRACE(all[i]);
+            if (i == removedAt) {
+                EXPECT_EQ(o.nameOf((*forward[i])()), test.at);
+                EXPECT_EQ(o.nameOf(forward[i]->Next()), test.next);
+                EXPECT_EQ(o.nameOf(backward[i]->Prev()), test.prev);
                 continue;
             }
             // Cursors elsewhere neither move nor skip.
-            auto position = std::find(remaining.begin(), remaining.end(), i) - remaining.begin();
-            int following = position + 1 < static_cast<long>(remaining.size()) ? remaining[position + 1] : -1;
-            int preceding = position > 0 ? remaining[position - 1] : -1;
-            EXPECT_EQ((*forward[i])(), &o.e[i]);
-            EXPECT_EQ(forward[i]->Next(), o.at(following));
-            EXPECT_EQ(backward[i]->Prev(), o.at(preceding));
+            const std::size_t position = remaining.find(all[i]);
+            const char following = position + 1 < remaining.size() ? remaining[position + 1] : '-';
+            const char preceding = position > 0 ? remaining[position - 1] : '-';
+            EXPECT_EQ(o.nameOf((*forward[i])()), all[i]);
+            EXPECT_EQ(o.nameOf(forward[i]->Next()), following);
+            EXPECT_EQ(o.nameOf(backward[i]->Prev()), preceding);
         }
     }
 }
@@ -328,19 +355,19 @@ TEST(List, RemovalRepairsEveryCursor) {
 TEST(List, CopiedCursorDropsThePendingStepAssignedOneKeepsIt) {
     Objects o;
     List<int> l;
-    fill(l, o, {0, 1, 2});
+    fill(l, o, "abc");
     LCursor<int> c(l, false);
     c.Next();
-    ASSERT_EQ(l.remove(c), &o.e[1]);
+    ASSERT_EQ(l.remove(c), o.at('b'));
 
     LCursor<int> copied(c);
     LCursor<int> assigned;
     assigned = c;
-    EXPECT_EQ(copied(), &o.e[2]);
-    EXPECT_EQ(assigned(), &o.e[2]);
+    EXPECT_EQ(copied(), o.at('c'));
+    EXPECT_EQ(assigned(), o.at('c'));
     EXPECT_EQ(copied.Next(), nullptr);
-    EXPECT_EQ(assigned.Next(), &o.e[2]);
-    EXPECT_EQ(c.Next(), &o.e[2]);
+    EXPECT_EQ(assigned.Next(), o.at('c'));
+    EXPECT_EQ(c.Next(), o.at('c'));
 }
 
 // A cursor left in a gap by a removal and then put back on an element by
@@ -348,22 +375,25 @@ TEST(List, CopiedCursorDropsThePendingStepAssignedOneKeepsIt) {
 // repositioning clears the pending step.
 struct RepositionCase {
     const char* name;
-    int removed;  // the element the cursor was on, removed from [0, 1, 2]
+    char removed;  // the element the cursor was on, removed from "abc"
     int* (*reposition)(LCursor<int>& c, List<int>& l);
-    int at;       // where the repositioning puts the cursor
+    char at;  // where the repositioning puts the cursor
     bool forward;
-    int stepped;  // then Next() (forward) or Prev(); -1 for NULL
+    char stepped;  // then Next() (forward) or Prev(); '-' for NULL
 };
 
+using Reposition = int* (*)(LCursor<int>& c, List<int>& l);
+const Reposition first = [](LCursor<int>& c, List<int>&) { return c.First(); };
+const Reposition last = [](LCursor<int>& c, List<int>&) { return c.Last(); };
+const Reposition assignList = [](LCursor<int>& c, List<int>& l) { return (c = l)(); };
+
 const RepositionCase repositionCases[] = {
-    {"First after a step ahead", 0, [](LCursor<int>& c, List<int>&) { return c.First(); }, 1, true, 2},
-    {"First after a step back", 2, [](LCursor<int>& c, List<int>&) { return c.First(); }, 0, false, -1},
-    {"Last after a step back", 2, [](LCursor<int>& c, List<int>&) { return c.Last(); }, 1, false, 0},
-    {"Last after a step ahead", 0, [](LCursor<int>& c, List<int>&) { return c.Last(); }, 2, true, -1},
-    {"list assigned after a step ahead", 0, [](LCursor<int>& c, List<int>& l) { return (c = l)(); }, 1,
-     true, 2},
-    {"list assigned after a step back", 2, [](LCursor<int>& c, List<int>& l) { return (c = l)(); }, 0,
-     false, -1},
+    {"First after a step ahead", 'a', first, 'b', true, 'c'},
+    {"First after a step back", 'c', first, 'a', false, '-'},
+    {"Last after a step back", 'c', last, 'b', false, 'a'},
+    {"Last after a step ahead", 'a', last, 'c', true, '-'},
+    {"list assigned after a step ahead", 'a', assignList, 'b', true, 'c'},
+    {"list assigned after a step back", 'c', assignList, 'a', false, '-'},
 };
 
 TEST(List, RepositioningClearsThePendingStep) {
@@ -371,13 +401,13 @@ TEST(List, RepositioningClearsThePendingStep) {
         SCOPED_TRACE(test.name);
         Objects o;
         List<int> l;
-        fill(l, o, {0, 1, 2});
+        fill(l, o, "abc");
         LCursor<int> c(l, false);
-        for (int k = 0; k < test.removed; ++k)
+        for (char k = 'a'; k < test.removed; ++k)
             c.Next();
-        ASSERT_EQ(l.remove(c), &o.e[test.removed]);
-        EXPECT_EQ(test.reposition(c, l), &o.e[test.at]);
-        EXPECT_EQ(test.forward ? c.Next() : c.Prev(), o.at(test.stepped));
+        ASSERT_EQ(l.remove(c), o.at(test.removed));
+        EXPECT_EQ(o.nameOf(test.reposition(c, l)), test.at);
+        EXPECT_EQ(o.nameOf(test.forward ? c.Next() : c.Prev()), test.stepped);
     }
 }
 
@@ -407,26 +437,24 @@ TEST(List, PostfixWalkRemovingAtCursorVisitsEveryElementOnce) {
         SCOPED_TRACE(test.name);
         Objects o;
         List<int> l;
-        std::vector<int> all, kept;
+        std::string all, kept;
         for (int i = 0; i < test.size; ++i) {
-            all.push_back(i);
-            if (!test.unwanted(i))
-                kept.push_back(i);
+            const char name = static_cast<char>('a' + i);
+            all += name;
+            if (!test.unwanted(o[name]))
+                kept += name;
         }
         fill(l, o, all);
 
-        std::vector<int*> visited;
+        std::string visited;
         for (LCursor<int> c(l, test.backward); c; test.backward ? c-- : c++) {
-            visited.push_back(c());
+            visited += o.nameOf(c());
             if (test.unwanted(*c())) {
-                EXPECT_EQ(l.remove(c), visited.back());
+                EXPECT_EQ(l.remove(c), o.at(visited.back()));
             }
         }
-        std::vector<int*> expected = o.addresses(all);
-        if (test.backward)
-            std::reverse(expected.begin(), expected.end());
-        EXPECT_EQ(visited, expected);
-        EXPECT_EQ(contents(l), o.addresses(kept));
+        EXPECT_EQ(visited, test.backward ? std::string(all.rbegin(), all.rend()) : all);
+        EXPECT_EQ(o.namesOf(contents(l)), kept);
     }
 }
 
@@ -437,8 +465,8 @@ TEST(List, ClearingLeavesCursorsAttachedAndPointingAtNothing) {
     for (bool byAssignment : {false, true}) {
         SCOPED_TRACE(byAssignment ? "assignment" : "removeAll");
         List<int> l, replacement;
-        fill(l, o, {0, 1, 2});
-        fill(replacement, o, {3, 4});
+        fill(l, o, "abc");
+        fill(replacement, o, "de");
         LCursor<int> c(l, false);
         c.Next();
         if (byAssignment)
@@ -452,19 +480,19 @@ TEST(List, ClearingLeavesCursorsAttachedAndPointingAtNothing) {
         EXPECT_EQ(c.Prev(), nullptr);
         EXPECT_EQ(l.remove(c), nullptr);
         if (!byAssignment)
-            fill(l, o, {5});
+            fill(l, o, "f");
         // Still attached: it finds the list's elements and is repaired.
-        int* front = byAssignment ? &o.e[3] : &o.e[5];
+        int* front = byAssignment ? o.at('d') : o.at('f');
         EXPECT_EQ(c.First(), front);
         EXPECT_EQ(l.removeFirst(), front);
-        EXPECT_EQ(c(), byAssignment ? &o.e[4] : nullptr);
+        EXPECT_EQ(c(), byAssignment ? o.at('e') : nullptr);
     }
 }
 
 TEST(List, CursorBasics) {
     Objects o;
     List<int> l, empty;
-    fill(l, o, {0, 1, 2});
+    fill(l, o, "abc");
 
     LCursor<int> unattached;
     EXPECT_TRUE(!unattached);
@@ -475,16 +503,16 @@ TEST(List, CursorBasics) {
     EXPECT_EQ(unattached.Prev(), nullptr);
 
     LCursor<int> fromLast(l, true);
-    EXPECT_EQ(fromLast(), &o.e[2]);
+    EXPECT_EQ(fromLast(), o.at('c'));
     EXPECT_FALSE(!fromLast);
     EXPECT_NE(static_cast<void*>(fromLast), nullptr);
-    EXPECT_EQ(fromLast--, &o.e[2]);
-    EXPECT_EQ(--fromLast, &o.e[0]);
+    EXPECT_EQ(fromLast--, o.at('c'));
+    EXPECT_EQ(--fromLast, o.at('a'));
     EXPECT_EQ(--fromLast, nullptr);
     EXPECT_EQ(fromLast--, nullptr);
-    EXPECT_EQ(fromLast.Last(), &o.e[2]);
+    EXPECT_EQ(fromLast.Last(), o.at('c'));
     EXPECT_EQ(++fromLast, nullptr);
-    EXPECT_EQ(fromLast.First(), &o.e[0]);
+    EXPECT_EQ(fromLast.First(), o.at('a'));
 
     LCursor<int> onEmpty(empty, false);
     EXPECT_TRUE(!onEmpty);
@@ -492,28 +520,28 @@ TEST(List, CursorBasics) {
 
     LCursor<int> assigned;
     assigned = l;
-    EXPECT_EQ(assigned(), &o.e[0]);
+    EXPECT_EQ(assigned(), o.at('a'));
     assigned.Last();
     assigned = l;  // the same list again: back to the first element
-    EXPECT_EQ(assigned(), &o.e[0]);
+    EXPECT_EQ(assigned(), o.at('a'));
     assigned = empty;
     EXPECT_TRUE(!assigned);
     assigned = fromLast;
-    EXPECT_EQ(assigned(), &o.e[0]);
+    EXPECT_EQ(assigned(), o.at('a'));
     // Assigned onto l's chain: a removal repairs it.
     l.removeFirst();
-    EXPECT_EQ(assigned(), &o.e[1]);
+    EXPECT_EQ(assigned(), o.at('b'));
 }
 
 TEST(List, ListDestroyedBeforeItsCursors) {
     Objects o;
     auto l = std::make_unique<List<int>>();
-    fill(*l, o, {0, 1, 2});
+    fill(*l, o, "abc");
     LCursor<int> first(*l, false), last(*l, true), offEnd(*l, true);
     offEnd.Next();
     LCursor<int> moved(first);
     List<int> other;
-    fill(other, o, {3});
+    fill(other, o, "d");
     moved = other;
 
     l.reset();
@@ -526,11 +554,11 @@ TEST(List, ListDestroyedBeforeItsCursors) {
         EXPECT_EQ(other.remove(*c), nullptr);
     }
     // A cursor that had moved to another list is not touched.
-    EXPECT_EQ(moved(), &o.e[3]);
+    EXPECT_EQ(moved(), o.at('d'));
     // Reattached, a cursor works on its new list as any other.
     first = other;
-    EXPECT_EQ(first(), &o.e[3]);
-    EXPECT_EQ(other.remove(first), &o.e[3]);
+    EXPECT_EQ(first(), o.at('d'));
+    EXPECT_EQ(other.remove(first), o.at('d'));
     EXPECT_TRUE(!first);
     EXPECT_TRUE(!moved);
 }
@@ -542,17 +570,17 @@ TEST(List, CursorsDestroyedBeforeTheirList) {
         SCOPED_TRACE(destroyed);
         Objects o;
         List<int> l;
-        fill(l, o, {0, 1, 2});
+        fill(l, o, "abc");
         std::unique_ptr<LCursor<int>> cursors[3];
         for (auto& c : cursors) {
             c = std::make_unique<LCursor<int>>(l, false);
             c->Next();
         }
         cursors[destroyed].reset();
-        EXPECT_EQ(l.remove(o.e[1]), &o.e[1]);
+        EXPECT_EQ(l.remove(o['b']), o.at('b'));
         for (auto& c : cursors) {
             if (c) {
-                EXPECT_EQ((*c)(), &o.e[2]);
+                EXPECT_EQ((*c)(), o.at('c'));
             }
         }
         l.removeAll();

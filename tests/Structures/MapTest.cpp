@@ -1,5 +1,6 @@
 #include "Map.h"
 
+#include "Letters.h"
 #include "SlotAllocations.h"
 
 #include <gtest/gtest.h>
@@ -12,19 +13,11 @@ namespace {
 
 using Slots = std::vector<std::size_t>;
 
-// Key and value objects named by letters; a map reads as its pairs, key
-// letter then value letter: "apbq" is [(a/p), (b/q)].
-struct Objects {
-    int objects[26] = {};
-    int& operator[](char name) { return objects[name - 'a']; }
-    char nameOf(const int* object) const {
-        return object ? static_cast<char>('a' + (object - objects)) : '-';
-    }
-};
-
+// Keys and values are Letters; a map reads as its pairs, key letter then
+// value letter: "apbq" is [(a/p), (b/q)].
 using IntMap = Map<int, int>;
 
-IntMap build(Objects& o, const std::string& pairs, unsigned capacity = 10) {
+IntMap build(Letters& o, const std::string& pairs, unsigned capacity = 10) {
     IntMap map(capacity);
     for (std::size_t i = 0; i + 1 < pairs.size(); i += 2)
         map.insert(o[pairs[i]], o[pairs[i + 1]]);
@@ -37,7 +30,7 @@ void setCursor(IntMap& map, unsigned index) {
         map.Next();
 }
 
-std::string pairsOf(IntMap copy, const Objects& o) {
+std::string pairsOf(IntMap copy, const Letters& o) {
     std::string names;
     for (int* key = copy.First(); key; key = copy.Next()) {
         names += o.nameOf(key);
@@ -65,7 +58,7 @@ unsigned cursorIndex(IntMap copy) {
     return ~0u;
 }
 
-using Operation = std::function<int*(IntMap&, Objects&)>;
+using Operation = std::function<int*(IntMap&, Letters&)>;
 
 struct Case {
     const char* name;
@@ -80,7 +73,7 @@ struct Case {
 void runCases(const std::vector<Case>& cases) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Objects o;
+        Letters o;
         IntMap map = build(o, c.before);
         setCursor(map, c.cursor);
         ASSERT_EQ(cursorIndex(map), c.cursor);
@@ -97,53 +90,84 @@ void runCases(const std::vector<Case>& cases) {
 }
 
 TEST(Map, InsertAndSearch) {
+    const Operation insertCR = [](auto& m, auto& o) { return m.insert(o['c'], o['r']); };
+    const Operation insertAQ = [](auto& m, auto& o) { return m.insert(o['a'], o['q']); };
+    const Operation findB = [](auto& m, auto& o) { return m.find(o['b']); };
+    const Operation findA = [](auto& m, auto& o) { return m.find(o['a']); };
+    const Operation findZ = [](auto& m, auto& o) { return m.find(o['z']); };
+    const Operation findP = [](auto& m, auto& o) { return m.find(o['p']); };
+    const Operation findKeyQ = [](auto& m, auto& o) { return m.findKey(o['q']); };
+    const Operation findKeyP = [](auto& m, auto& o) { return m.findKey(o['p']); };
+    const Operation findKeyA = [](auto& m, auto& o) { return m.findKey(o['a']); };
+    const Operation current = [](auto& m, auto&) { return m(); };
     runCases({
-        {"insert appends, cursor stays", "apbq", 1, [](auto& m, auto& o) { return m.insert(o['c'], o['r']); }, 'r', "apbqcr", 1},
-        {"insert a repeated key adds a pair", "ap", 0, [](auto& m, auto& o) { return m.insert(o['a'], o['q']); }, 'q', "apaq", 0},
-        {"find", "apbq", 0, [](auto& m, auto& o) { return m.find(o['b']); }, 'q', "apbq", 1},
-        {"find a repeated key takes the first", "apaq", 1, [](auto& m, auto& o) { return m.find(o['a']); }, 'p', "apaq", 0},
-        {"failed find leaves the pairs", "apbq", 0, [](auto& m, auto& o) { return m.find(o['z']); }, '-', "apbq", 2},
-        {"find by a value object misses", "apbq", 0, [](auto& m, auto& o) { return m.find(o['p']); }, '-', "apbq", 2},
-        {"failed find on empty keeps the index", "", 3, [](auto& m, auto& o) { return m.find(o['z']); }, '-', "", 3},
-        {"findKey", "apbq", 0, [](auto& m, auto& o) { return m.findKey(o['q']); }, 'b', "apbq", 1},
-        {"findKey of a shared value takes the first", "apbqcp", 2, [](auto& m, auto& o) { return m.findKey(o['p']); }, 'a', "apbqcp", 0},
-        {"failed findKey leaves the pairs", "apbq", 1, [](auto& m, auto& o) { return m.findKey(o['a']); }, '-', "apbq", 2},
-        {"operator () yields the value", "apbq", 1, [](auto& m, auto&) { return m(); }, 'q', "apbq", 1},
-        {"operator () off the pairs", "apbq", 2, [](auto& m, auto&) { return m(); }, '-', "apbq", 2},
+        {"insert appends, cursor stays", "apbq", 1, insertCR, 'r', "apbqcr", 1},
+        {"insert a repeated key adds a pair", "ap", 0, insertAQ, 'q', "apaq", 0},
+        {"find", "apbq", 0, findB, 'q', "apbq", 1},
+        {"find a repeated key takes the first", "apaq", 1, findA, 'p', "apaq", 0},
+        {"failed find leaves the pairs", "apbq", 0, findZ, '-', "apbq", 2},
+        {"find by a value object misses", "apbq", 0, findP, '-', "apbq", 2},
+        {"failed find on empty keeps the index", "", 3, findZ, '-', "", 3},
+        {"findKey", "apbq", 0, findKeyQ, 'b', "apbq", 1},
+        {"findKey of a shared value takes the first", "apbqcp", 2, findKeyP, 'a', "apbqcp", 0},
+        {"failed findKey leaves the pairs", "apbq", 1, findKeyA, '-', "apbq", 2},
+        {"operator () yields the value", "apbq", 1, current, 'q', "apbq", 1},
+        {"operator () off the pairs", "apbq", 2, current, '-', "apbq", 2},
     });
 }
 
 TEST(Map, RemovalsTakeBothEntriesOfOnePair) {
+    const Operation removeFirst = [](auto& m, auto&) { return m.removeFirst(); };
+    const Operation removeLast = [](auto& m, auto&) { return m.removeLast(); };
+    const Operation removeB = [](auto& m, auto& o) { return m.remove(o['b']); };
+    const Operation removeZ = [](auto& m, auto& o) { return m.remove(o['z']); };
+    const Operation removeByValQ = [](auto& m, auto& o) { return m.removeByVal(o['q']); };
+    const Operation removeByValA = [](auto& m, auto& o) { return m.removeByVal(o['a']); };
+    const Operation removeC = [](auto& m, auto& o) { return m.remove(o['c']); };
+    const Operation removeByValR = [](auto& m, auto& o) { return m.removeByVal(o['r']); };
+    const Operation removeAll = [](auto& m, auto&) {
+        m.removeAll();
+        return static_cast<int*>(nullptr);
+    };
     runCases({
-        {"removeFirst yields the value", "apbq", 1, [](auto& m, auto&) { return m.removeFirst(); }, 'p', "bq", 0},
-        {"removeFirst with the cursor on it", "apbq", 0, [](auto& m, auto&) { return m.removeFirst(); }, 'p', "bq", 1},
-        {"removeLast yields the value", "apbq", 0, [](auto& m, auto&) { return m.removeLast(); }, 'q', "ap", 0},
-        {"remove yields the value", "apbqcr", 2, [](auto& m, auto& o) { return m.remove(o['b']); }, 'q', "apcr", 2},
-        {"remove a missing key", "apbq", 0, [](auto& m, auto& o) { return m.remove(o['z']); }, '-', "apbq", 2},
-        {"removeByVal yields the key", "apbqcr", 0, [](auto& m, auto& o) { return m.removeByVal(o['q']); }, 'b', "apcr", 2},
-        {"removeByVal a missing value", "apbq", 1, [](auto& m, auto& o) { return m.removeByVal(o['a']); }, '-', "apbq", 2},
-        // Objects shared by pairs: the entries at the located index go, not
+        {"removeFirst yields the value", "apbq", 1, removeFirst, 'p', "bq", 0},
+        {"removeFirst with the cursor on it", "apbq", 0, removeFirst, 'p', "bq", 1},
+        {"removeLast yields the value", "apbq", 0, removeLast, 'q', "ap", 0},
+        {"remove yields the value", "apbqcr", 2, removeB, 'q', "apcr", 2},
+        {"remove a missing key", "apbq", 0, removeZ, '-', "apbq", 2},
+        {"removeByVal yields the key", "apbqcr", 0, removeByValQ, 'b', "apcr", 2},
+        {"removeByVal a missing value", "apbq", 1, removeByValA, '-', "apbq", 2},
+        // Letters shared by pairs: the entries at the located index go, not
         // the first entries holding the same object.
-        {"remove the pair of a key whose value is shared", "apbqcp", 0, [](auto& m, auto& o) { return m.remove(o['c']); }, 'p', "apbq", 2},
-        {"removeByVal the pair of a value whose key is shared", "apbqar", 0, [](auto& m, auto& o) { return m.removeByVal(o['r']); }, 'a', "apbq", 2},
-        {"removeAll", "apbq", 1, [](auto& m, auto&) { m.removeAll(); return static_cast<int*>(nullptr); }, '-', "", 0},
+        {"remove the pair of a key whose value is shared", "apbqcp", 0, removeC, 'p', "apbq", 2},
+        {"removeByVal the pair of a value whose key is shared", "apbqar", 0, removeByValR,
+         'a', "apbq", 2},
+        {"removeAll", "apbq", 1, removeAll, '-', "", 0},
     });
 }
 
 TEST(Map, CursorMovesYieldKeys) {
+    const Operation first = [](auto& m, auto&) { return m.First(); };
+    const Operation last = [](auto& m, auto&) { return m.Last(); };
+    const Operation next = [](auto& m, auto&) { return m.Next(); };
+    const Operation prev = [](auto& m, auto&) { return m.Prev(); };
+    const Operation preInc = [](auto& m, auto&) { return ++m; };
+    const Operation preDec = [](auto& m, auto&) { return --m; };
+    const Operation postInc = [](auto& m, auto&) { return m++; };
+    const Operation postDec = [](auto& m, auto&) { return m--; };
     runCases({
-        {"First", "apbq", 1, [](auto& m, auto&) { return m.First(); }, 'a', "apbq", 0},
-        {"Last", "apbq", 0, [](auto& m, auto&) { return m.Last(); }, 'b', "apbq", 1},
-        {"Next", "apbq", 0, [](auto& m, auto&) { return m.Next(); }, 'b', "apbq", 1},
-        {"Next from the last", "apbq", 1, [](auto& m, auto&) { return m.Next(); }, '-', "apbq", 2},
-        {"Prev", "apbq", 1, [](auto& m, auto&) { return m.Prev(); }, 'a', "apbq", 0},
-        {"Prev from the first", "apbq", 0, [](auto& m, auto&) { return m.Prev(); }, '-', "apbq", 2},
-        {"++", "apbq", 0, [](auto& m, auto&) { return ++m; }, 'b', "apbq", 1},
-        {"--", "apbq", 1, [](auto& m, auto&) { return --m; }, 'a', "apbq", 0},
-        {"postfix ++", "apbq", 0, [](auto& m, auto&) { return m++; }, 'a', "apbq", 1},
-        {"postfix ++ off stays", "apbq", 2, [](auto& m, auto&) { return m++; }, '-', "apbq", 2},
-        {"postfix --", "apbq", 1, [](auto& m, auto&) { return m--; }, 'b', "apbq", 0},
-        {"postfix -- from the first", "apbq", 0, [](auto& m, auto&) { return m--; }, 'a', "apbq", 2},
+        {"First", "apbq", 1, first, 'a', "apbq", 0},
+        {"Last", "apbq", 0, last, 'b', "apbq", 1},
+        {"Next", "apbq", 0, next, 'b', "apbq", 1},
+        {"Next from the last", "apbq", 1, next, '-', "apbq", 2},
+        {"Prev", "apbq", 1, prev, 'a', "apbq", 0},
+        {"Prev from the first", "apbq", 0, prev, '-', "apbq", 2},
+        {"++", "apbq", 0, preInc, 'b', "apbq", 1},
+        {"--", "apbq", 1, preDec, 'a', "apbq", 0},
+        {"postfix ++", "apbq", 0, postInc, 'a', "apbq", 1},
+        {"postfix ++ off stays", "apbq", 2, postInc, '-', "apbq", 2},
+        {"postfix --", "apbq", 1, postDec, 'b', "apbq", 0},
+        {"postfix -- from the first", "apbq", 0, postDec, 'a', "apbq", 2},
     });
 }
 
@@ -167,7 +191,7 @@ TEST(Map, EmptyMapYieldsNull) {
     };
     for (const auto& [name, operation] : operations) {
         SCOPED_TRACE(name);
-        Objects o;
+        Letters o;
         IntMap map(0);
         EXPECT_EQ(operation(map, o), nullptr);
         EXPECT_TRUE(map.isEmpty());
@@ -176,7 +200,7 @@ TEST(Map, EmptyMapYieldsNull) {
 }
 
 TEST(Map, RepeatedKeyObjectKeepsBothPairsInInsertionOrder) {
-    Objects o;
+    Letters o;
     IntMap map = build(o, "axay");
     EXPECT_EQ(map.find(o['a']), &o['x']);
     EXPECT_EQ(map.remove(o['a']), &o['x']);
@@ -186,7 +210,7 @@ TEST(Map, RepeatedKeyObjectKeepsBothPairsInInsertionOrder) {
 }
 
 TEST(Map, TwoPairsSharingOneValueObject) {
-    Objects o;
+    Letters o;
     IntMap map = build(o, "apbpcr");
     EXPECT_EQ(map.removeByVal(o['p']), &o['a']);
     EXPECT_EQ(pairsOf(map, o), "bpcr");
@@ -197,7 +221,7 @@ TEST(Map, TwoPairsSharingOneValueObject) {
 }
 
 TEST(Map, AnEqualButUnstoredKeyIsNotFound) {
-    Objects o;
+    Letters o;
     o['a'] = 1;
     o['p'] = 10;
     IntMap map = build(o, "ap");
@@ -208,7 +232,7 @@ TEST(Map, AnEqualButUnstoredKeyIsNotFound) {
 }
 
 TEST(Map, FailedFindMovesTheCursorOffUntilFirst) {
-    Objects o;
+    Letters o;
     o['a'] = 1;
     o['p'] = 10;
     o['b'] = 2;
@@ -239,7 +263,7 @@ TEST(Map, CopiesAreShallowWithTheCursor) {
     };
     for (const auto& [name, copy] : copies) {
         SCOPED_TRACE(name);
-        Objects o;
+        Letters o;
         IntMap source = build(o, "apbqcr");
         setCursor(source, 1);
         IntMap duplicate = copy(source);
@@ -253,7 +277,7 @@ TEST(Map, CopiesAreShallowWithTheCursor) {
 }
 
 TEST(Map, SelfAssignmentLeavesTheMapAsItWas) {
-    Objects o;
+    Letters o;
     IntMap map = build(o, "apbq");
     map.Last();
     IntMap& alias = map;
@@ -263,7 +287,7 @@ TEST(Map, SelfAssignmentLeavesTheMapAsItWas) {
 }
 
 TEST(Map, GrowsBothArraysBySlotAndRemoveAllKeepsThem) {
-    Objects o;
+    Letters o;
     slot_allocations::Recorder recorder;
     IntMap map(0);
     map.insert(o['a'], o['p']);
@@ -278,7 +302,7 @@ TEST(Map, GrowsBothArraysBySlotAndRemoveAllKeepsThem) {
 
 TEST(Map, FailedAllocationKeepsTheArraysInStep) {
     // Allocation 1 grows or copies the keys, allocation 2 the values.
-    using Change = std::function<void(IntMap&, Objects&, const IntMap&)>;
+    using Change = std::function<void(IntMap&, Letters&, const IntMap&)>;
     const std::vector<std::pair<const char*, Change>> changes = {
         {"insert", [](auto& m, auto& o, auto&) { m.insert(o['c'], o['r']); }},
         {"assignment", [](auto& m, auto&, auto& other) { m = other; }},
@@ -286,7 +310,7 @@ TEST(Map, FailedAllocationKeepsTheArraysInStep) {
     for (const auto& [name, change] : changes) {
         for (int failing : {1, 2}) {
             SCOPED_TRACE(std::string(name) + ", allocation " + std::to_string(failing));
-            Objects o;
+            Letters o;
             IntMap map = build(o, "apbq", 2);
             const IntMap other = build(o, "xz");
             map.First();

@@ -1,56 +1,46 @@
 #include "Stack.h"
 
+#include "Letters.h"
+
 #include <gtest/gtest.h>
 
-#include <vector>
+#include <string>
 
 namespace {
 
-using Pointers = std::vector<int*>;
-
-// The pointers in the order pop () yields them, read from a copy.
-Pointers popOrder(const Stack<int>& stack) {
+// Names in the order pop () yields them, read from a copy.
+std::string popOrder(const Stack<int>& stack, const Letters& e) {
     Stack<int> probe(stack);
-    Pointers order;
+    std::string order;
     while (int* p = probe.pop())
-        order.push_back(p);
+        order += e.nameOf(p);
     return order;
 }
 
-// The pointers in the order remove () yields them, read from a copy.
-Pointers removeOrder(const Queue<int>& queue) {
+// Names in the order remove () yields them, read from a copy.
+std::string removeOrder(const Queue<int>& queue, const Letters& e) {
     Queue<int> probe(queue);
-    Pointers order;
+    std::string order;
     while (int* p = probe.remove())
-        order.push_back(p);
+        order += e.nameOf(p);
     return order;
 }
 
-struct Elements {
-    int v[4] = {1, 2, 3, 4};
-    Pointers first(std::size_t n) {
-        Pointers p;
-        for (std::size_t k = 0; k < n; ++k)
-            p.push_back(&v[k]);
-        return p;
-    }
-};
-
-Stack<int> stackOf(const Pointers& pushed) {
+Stack<int> stackOf(Letters& e, const std::string& pushed) {
     Stack<int> stack;
-    for (int* p : pushed)
-        EXPECT_EQ(stack.push(p), p);
+    for (char name : pushed)
+        EXPECT_EQ(stack.push(e.at(name)), e.at(name));
     return stack;
 }
 
-Queue<int> queueOf(const Pointers& appended) {
+Queue<int> queueOf(Letters& e, const std::string& appended) {
     Queue<int> queue;
-    for (int* p : appended)
-        EXPECT_EQ(queue.append(p), p);
+    for (char name : appended)
+        EXPECT_EQ(queue.append(e.at(name)), e.at(name));
     return queue;
 }
 
-Pointers reversed(Pointers p) { return Pointers(p.rbegin(), p.rend()); }
+std::string reversed(const std::string& names) { return std::string(names.rbegin(), names.rend()); }
 
 TEST(SLNode, LinkAfterSetsOnlyThePredecessorsNext) {
     int a = 1, b = 2;
@@ -67,80 +57,83 @@ TEST(SLNode, LinkAfterSetsOnlyThePredecessorsNext) {
 }
 
 TEST(Stack, EmptyStackYieldsNull) {
+    Letters e;
     Stack<int> stack;
     EXPECT_EQ(stack.pop(), nullptr);
     EXPECT_EQ(stack.Top(), nullptr);
     EXPECT_EQ(stack.Entries(), 0);
     EXPECT_TRUE(stack.isEmpty());
-    EXPECT_TRUE(popOrder(stack).empty());
+    EXPECT_EQ(popOrder(stack, e), "");
 }
 
 TEST(Stack, PopsInReverseOrderOfPushes) {
-    Elements e;
-    for (std::size_t n : {1u, 2u, 3u, 4u}) {
-        Stack<int> stack = stackOf(e.first(n));
-        EXPECT_EQ(stack.Entries(), static_cast<int>(n));
+    Letters e;
+    for (std::string pushed : {"a", "ab", "abc", "abcd"}) {
+        const int n = static_cast<int>(pushed.size());
+        Stack<int> stack = stackOf(e, pushed);
+        EXPECT_EQ(stack.Entries(), n);
         EXPECT_FALSE(stack.isEmpty());
-        EXPECT_EQ(stack.Top(), e.first(n).back());
-        EXPECT_EQ(stack.Entries(), static_cast<int>(n)) << "Top () changed the stack";
-        Pointers popped;
+        EXPECT_EQ(stack.Top(), e.at(pushed.back()));
+        EXPECT_EQ(stack.Entries(), n) << "Top () changed the stack";
+        std::string popped;
         while (int* p = stack.pop())
-            popped.push_back(p);
-        EXPECT_EQ(popped, reversed(e.first(n)));
+            popped += e.nameOf(p);
+        EXPECT_EQ(popped, reversed(pushed));
         EXPECT_TRUE(stack.isEmpty());
         EXPECT_EQ(stack.pop(), nullptr);
     }
 }
 
 TEST(Stack, CopyKeepsOrderAndSharesElements) {
-    Elements e;
-    for (std::size_t n : {0u, 1u, 3u}) {
-        Stack<int> source = stackOf(e.first(n));
+    Letters e;
+    for (std::string pushed : {"", "a", "abc"}) {
+        const int n = static_cast<int>(pushed.size());
+        Stack<int> source = stackOf(e, pushed);
         Stack<int> copy(source);
-        EXPECT_EQ(copy.Entries(), static_cast<int>(n));
+        EXPECT_EQ(copy.Entries(), n);
         EXPECT_EQ(copy.Top(), source.Top());
-        EXPECT_EQ(popOrder(copy), reversed(e.first(n)));
+        EXPECT_EQ(popOrder(copy, e), reversed(pushed));
         int* popped = copy.pop();
-        EXPECT_EQ(source.Entries(), static_cast<int>(n));
+        EXPECT_EQ(source.Entries(), n);
         EXPECT_EQ(source.Top(), popped);
     }
-    EXPECT_EQ(e.v[2], 3);
+    EXPECT_EQ(e['c'], 2);
 }
 
 TEST(Stack, AssignmentReplacesTheChain) {
-    Elements e;
+    Letters e;
     struct Case {
-        std::size_t target;
-        std::size_t source;
-    };
-    for (const Case& c : {Case{0, 3}, Case{3, 0}, Case{4, 2}, Case{1, 4}}) {
-        Stack<int> target = stackOf(e.first(c.target));
-        Stack<int> source = stackOf(e.first(c.source));
+        const char* target;
+        const char* source;
+    } cases[] = {{"", "abc"}, {"abc", ""}, {"abcd", "ab"}, {"a", "abcd"}};
+    for (const Case& c : cases) {
+        Stack<int> target = stackOf(e, c.target);
+        Stack<int> source = stackOf(e, c.source);
         EXPECT_EQ(&(target = source), &target);
-        EXPECT_EQ(popOrder(target), reversed(e.first(c.source)));
+        EXPECT_EQ(popOrder(target, e), reversed(c.source));
         target.pop();
-        EXPECT_EQ(source.Entries(), static_cast<int>(c.source));
+        EXPECT_EQ(popOrder(source, e), reversed(c.source));
     }
 }
 
 TEST(Stack, SelfAssignmentLeavesTheStackAsItWas) {
-    Elements e;
-    Stack<int> stack = stackOf(e.first(3));
+    Letters e;
+    Stack<int> stack = stackOf(e, "abc");
     Stack<int>& same = stack;
     stack = same;
-    EXPECT_EQ(popOrder(stack), reversed(e.first(3)));
+    EXPECT_EQ(popOrder(stack, e), "cba");
 }
 
 TEST(Stack, RemoveAllDropsNodesOnly) {
-    Elements e;
-    Stack<int> stack = stackOf(e.first(3));
+    Letters e;
+    Stack<int> stack = stackOf(e, "abc");
     stack.removeAll();
     EXPECT_EQ(stack.Entries(), 0);
     EXPECT_TRUE(stack.isEmpty());
     EXPECT_EQ(stack.Top(), nullptr);
-    EXPECT_EQ(e.v[0] + e.v[1] + e.v[2], 6);
-    stack.push(&e.v[3]);
-    EXPECT_EQ(popOrder(stack), Pointers{&e.v[3]});
+    EXPECT_EQ(e['a'] + e['b'] + e['c'], 3);
+    stack.push(e.at('d'));
+    EXPECT_EQ(popOrder(stack, e), "d");
 }
 
 TEST(Queue, EmptyQueueYieldsNull) {
@@ -152,59 +145,57 @@ TEST(Queue, EmptyQueueYieldsNull) {
 }
 
 TEST(Queue, RemovesInOrderOfAppendsAndWorksAgainWhenEmptied) {
-    Elements e;
-    for (std::size_t n : {1u, 2u, 3u}) {
-        Queue<int> queue = queueOf(e.first(n));
-        EXPECT_EQ(queue.Entries(), static_cast<int>(n));
-        EXPECT_EQ(queue.First(), &e.v[0]);
-        Pointers removed;
+    Letters e;
+    for (std::string appended : {"a", "ab", "abc"}) {
+        Queue<int> queue = queueOf(e, appended);
+        EXPECT_EQ(queue.Entries(), static_cast<int>(appended.size()));
+        EXPECT_EQ(queue.First(), e.at('a'));
+        std::string removed;
         while (int* p = queue.remove())
-            removed.push_back(p);
-        EXPECT_EQ(removed, e.first(n));
+            removed += e.nameOf(p);
+        EXPECT_EQ(removed, appended);
         EXPECT_EQ(queue.remove(), nullptr);
         EXPECT_TRUE(queue.isEmpty());
         // The emptied queue must not chain a new node to its old last one.
-        queue.append(&e.v[3]);
-        queue.append(&e.v[0]);
-        EXPECT_EQ(removeOrder(queue), (Pointers{&e.v[3], &e.v[0]}));
+        queue.append(e.at('d'));
+        queue.append(e.at('a'));
+        EXPECT_EQ(removeOrder(queue, e), "da");
     }
 }
 
 TEST(Queue, CopyAndAssignmentKeepOrderAndShareElements) {
-    Elements e;
+    Letters e;
     struct Case {
-        std::size_t target;
-        std::size_t source;
-    };
-    for (const Case& c : {Case{0, 3}, Case{3, 0}, Case{4, 2}, Case{1, 4}}) {
-        Queue<int> source = queueOf(e.first(c.source));
+        const char* target;
+        const char* source;
+    } cases[] = {{"", "abc"}, {"abc", ""}, {"abcd", "ab"}, {"a", "abcd"}};
+    for (const Case& c : cases) {
+        Queue<int> source = queueOf(e, c.source);
         Queue<int> copy(source);
-        EXPECT_EQ(removeOrder(copy), e.first(c.source));
-        Queue<int> target = queueOf(e.first(c.target));
+        EXPECT_EQ(removeOrder(copy, e), c.source);
+        Queue<int> target = queueOf(e, c.target);
         EXPECT_EQ(&(target = source), &target);
-        EXPECT_EQ(removeOrder(target), e.first(c.source));
+        EXPECT_EQ(removeOrder(target, e), c.source);
         // Appending to the assigned queue goes behind its new last node.
-        target.append(&e.v[3]);
-        Pointers expected = e.first(c.source);
-        expected.push_back(&e.v[3]);
-        EXPECT_EQ(removeOrder(target), expected);
+        target.append(e.at('d'));
+        EXPECT_EQ(removeOrder(target, e), std::string(c.source) + "d");
         copy.remove();
-        EXPECT_EQ(removeOrder(source), e.first(c.source));
+        EXPECT_EQ(removeOrder(source, e), c.source);
     }
 }
 
 TEST(Queue, SelfAssignmentAndRemoveAll) {
-    Elements e;
-    Queue<int> queue = queueOf(e.first(3));
+    Letters e;
+    Queue<int> queue = queueOf(e, "abc");
     Queue<int>& same = queue;
     queue = same;
-    EXPECT_EQ(removeOrder(queue), e.first(3));
+    EXPECT_EQ(removeOrder(queue, e), "abc");
     queue.removeAll();
     EXPECT_EQ(queue.Entries(), 0);
     EXPECT_EQ(queue.First(), nullptr);
-    EXPECT_EQ(e.v[0] + e.v[1] + e.v[2], 6);
-    queue.append(&e.v[1]);
-    EXPECT_EQ(removeOrder(queue), Pointers{&e.v[1]});
+    EXPECT_EQ(e['a'] + e['b'] + e['c'], 3);
+    queue.append(e.at('b'));
+    EXPECT_EQ(removeOrder(queue, e), "b");
 }
 
 }  // namespace

@@ -31,23 +31,30 @@ TEST_F(ArrayPage, StoreCopyAssignRemoveAndLeave) {
     expectSession({
         {"", mainMenu},
         framed(enterPage(), "", 0),
-        item("3\n5 6 7\n", store, "storing completed", "5,6,7", 3),
-        item("4\n0\n", removeAt, "remove (...) returned 5", "NULL,6,7", 2),
-        item("7\n7\n", find, "find (...) returned 2", "NULL,6,7", 2),
-        item("7\n9\n", find, "find (...) returned -1", "NULL,6,7", 2),
-        item("3\n8\n", store, "storing completed", "8,6,7", 3),
+        item("3\n5 6 7\n").prompts(store).reports("storing completed").shows("5,6,7", 3),
+        item("4\n0\n").prompts(removeAt).reports("remove (...) returned 5").shows("NULL,6,7", 2),
+        item("7\n7\n").prompts(find).reports("find (...) returned 2").shows("NULL,6,7", 2),
+        item("7\n9\n").prompts(find).reports("find (...) returned -1").shows("NULL,6,7", 2),
+        item("3\n8\n").prompts(store).reports("storing completed").shows("8,6,7", 3),
         twoPrints("1\n", "Array (const Array&)", "8,6,7", 3),
         twoPrints("2\n", "operator = (const Array&)", "8,6,7", 3),
-        item("4\n1\n", removeAt, "remove (...) returned 6", "8,NULL,7", 2),
-        item("6\n2\n", retrieve, "operator [] (...) returned 7", "8,NULL,7", 2),
-        item("6\n20\n", retrieve, "operator [] (...) returned NULL", "8,NULL,7", 2),
-        item("4\n20\n", removeAt, "remove (...) returned NULL", "8,NULL,7", 2),
-        item("4\n4000000000\n", removeAt, "remove (...) returned NULL", "8,NULL,7", 2),
-        item("5\n", "", "removeAll () completed", "", 0),
-        item("4\n0\n", removeAt, "remove (...) returned NULL", "", 0),
-        item("3\n1 2 3 4 5 6 7 8 9 10 11 12\n", store, "storing completed", "1,2,3,4,5,6,7,8,9,10,11,12", 12),
-        item("4\n11\n", removeAt, "remove (...) returned 12", "1,2,3,4,5,6,7,8,9,10,11", 11),
-        item("7\n11\n", find, "find (...) returned 10", "1,2,3,4,5,6,7,8,9,10,11", 11),
+        item("4\n1\n").prompts(removeAt).reports("remove (...) returned 6").shows("8,NULL,7", 2),
+        item("6\n2\n").prompts(retrieve).reports("operator [] (...) returned 7")
+            .shows("8,NULL,7", 2),
+        item("6\n20\n").prompts(retrieve).reports("operator [] (...) returned NULL")
+            .shows("8,NULL,7", 2),
+        item("4\n20\n").prompts(removeAt).reports("remove (...) returned NULL")
+            .shows("8,NULL,7", 2),
+        item("4\n4000000000\n").prompts(removeAt).reports("remove (...) returned NULL")
+            .shows("8,NULL,7", 2),
+        item("5\n").reports("removeAll () completed").shows("", 0),
+        item("4\n0\n").prompts(removeAt).reports("remove (...) returned NULL").shows("", 0),
+        item("3\n1 2 3 4 5 6 7 8 9 10 11 12\n").prompts(store).reports("storing completed")
+            .shows("1,2,3,4,5,6,7,8,9,10,11,12", 12),
+        item("4\n11\n").prompts(removeAt).reports("remove (...) returned 12")
+            .shows("1,2,3,4,5,6,7,8,9,10,11", 11),
+        item("7\n11\n").prompts(find).reports("find (...) returned 10")
+            .shows("1,2,3,4,5,6,7,8,9,10,11", 11),
         {"0\n", mainMenu},
         framed(enterPage(), "", 0),
         {"0\n", mainMenu},
@@ -59,12 +66,18 @@ TEST_F(ArrayPage, StoreFillsTheFirstEmptySlotAndGrowsWhenFull) {
     expectSession({
         {"", mainMenu},
         framed(enterPage(), "", 0),
-        item("3\n1 2 3 4 5 6 7 8 9 10 11 12\n", store, "storing completed", "1,2,3,4,5,6,7,8,9,10,11,12", 12),
-        item("3\n13\n", store, "storing completed", "1,2,3,4,5,6,7,8,9,10,11,12,13", 13),
-        item("4\n5\n", removeAt, "remove (...) returned 6", "1,2,3,4,5,NULL,7,8,9,10,11,12,13", 12),
-        item("4\n12\n", removeAt, "remove (...) returned 13", "1,2,3,4,5,NULL,7,8,9,10,11,12", 11),
-        item("3\n14 15\n", store, "storing completed", "1,2,3,4,5,14,7,8,9,10,11,12,15", 13),
-        item("6\n13\n", retrieve, "operator [] (...) returned NULL", "1,2,3,4,5,14,7,8,9,10,11,12,15", 13),
+        item("3\n1 2 3 4 5 6 7 8 9 10 11 12\n").prompts(store).reports("storing completed")
+            .shows("1,2,3,4,5,6,7,8,9,10,11,12", 12),
+        item("3\n13\n").prompts(store).reports("storing completed")
+            .shows("1,2,3,4,5,6,7,8,9,10,11,12,13", 13),
+        item("4\n5\n").prompts(removeAt).reports("remove (...) returned 6")
+            .shows("1,2,3,4,5,NULL,7,8,9,10,11,12,13", 12),
+        item("4\n12\n").prompts(removeAt).reports("remove (...) returned 13")
+            .shows("1,2,3,4,5,NULL,7,8,9,10,11,12", 11),
+        item("3\n14 15\n").prompts(store).reports("storing completed")
+            .shows("1,2,3,4,5,14,7,8,9,10,11,12,15", 13),
+        item("6\n13\n").prompts(retrieve).reports("operator [] (...) returned NULL")
+            .shows("1,2,3,4,5,14,7,8,9,10,11,12,15", 13),
         {"0\n", mainMenu},
         {"0\n", ""},
     });
@@ -75,17 +88,21 @@ TEST_F(ArrayPage, IndexBeyondReachAndBadInputKeepTheConsoleGoing) {
     expectSession({
         {"", mainMenu},
         framed(enterPage(), "", 0),
-        item("3\n4\n", store, "storing completed", "4", 1),
-        item("6\n4294967295\n", retrieve, failed, "4", 1),
+        item("3\n4\n").prompts(store).reports("storing completed").shows("4", 1),
+        item("6\n4294967295\n").prompts(retrieve).reports(failed).shows("4", 1),
         // Tables beyond 512 MiB are refused before Linux would hand them out
         // unbacked (found by the soak test: 2147483648 ran out of time).
-        item("6\n2147483648\n", retrieve,
-             "operator [] (...) failed: the Array cannot grow to index 2147483648", "4", 1),
-        item("6\n67108864\n", retrieve,
-             "operator [] (...) failed: the Array cannot grow to index 67108864", "4", 1),
-        item("4\n4294967295\n", removeAt, "remove (...) returned NULL", "4", 1),
+        item("6\n2147483648\n").prompts(retrieve)
+            .reports("operator [] (...) failed: the Array cannot grow to index 2147483648")
+            .shows("4", 1),
+        item("6\n67108864\n").prompts(retrieve)
+            .reports("operator [] (...) failed: the Array cannot grow to index 67108864")
+            .shows("4", 1),
+        item("4\n4294967295\n").prompts(removeAt).reports("remove (...) returned NULL")
+            .shows("4", 1),
         // Values before the bad one stay stored.
-        {"3\n5 x 6\n", "\n\n" + store + "not a number: input ignored\n\nstoring completed\n\n" + print("4,5", 2) + menu},
+        item("3\n5 x 6\n").prompts(store).notes(notANumber).reports("storing completed")
+            .shows("4,5", 2),
         badNumber("3\nx 6\n", store),
         refused("4\n-1\n", removeAt, notAnIndex, menu),
         badNumber("6\nfirst\n", retrieve),
@@ -115,10 +132,11 @@ TEST_F(ArrayPage, IndicesOutsideTheRangeAreRefusedAsSuch) {
             expectSession({
                 {"", mainMenu},
                 framed(enterPage(), "", 0),
-                item("3\n4\n", store, "storing completed", "4", 1),
+                item("3\n4\n").prompts(store).reports("storing completed").shows("4", 1),
                 refused(choice + std::string(c.typed) + "\n", prompt, c.note, menu),
-                item("6\n+0\n", retrieve, "operator [] (...) returned 4", "4", 1),
-                item("4\n-0\n", removeAt, "remove (...) returned 4", "", 0),
+                item("6\n+0\n").prompts(retrieve).reports("operator [] (...) returned 4")
+                    .shows("4", 1),
+                item("4\n-0\n").prompts(removeAt).reports("remove (...) returned 4").shows("", 0),
                 {"0\n", mainMenu},
                 {"0\n", ""},
             });
@@ -134,12 +152,14 @@ TEST_F(ArrayPage, AtATerminalTheScreenClearsBeforeEachReport) {
     expectTerminalSession({
         programStart,
         framed(enterPage(), "", 0),
-        noted("3\n4 x\n", store, notANumber, "storing completed", "4", 1),
+        item("3\n4 x\n").prompts(store).notes(notANumber).reports("storing completed")
+            .shows("4", 1),
         refused("6\n-1\n", retrieve, notAnIndex, menu),
-        item("6\n20\n", retrieve, "operator [] (...) returned NULL", "4", 1),
-        item("6\n4294967295\n", retrieve, "operator [] (...) failed: the Array cannot grow to index 4294967295",
-             "4", 1),
-        item("7\n4\n", find, "find (...) returned 0", "4", 1),
+        item("6\n20\n").prompts(retrieve).reports("operator [] (...) returned NULL").shows("4", 1),
+        item("6\n4294967295\n").prompts(retrieve)
+            .reports("operator [] (...) failed: the Array cannot grow to index 4294967295")
+            .shows("4", 1),
+        item("7\n4\n").prompts(find).reports("find (...) returned 0").shows("4", 1),
         {"0\n", mainMenu},
         {"0\n", ""},
     });

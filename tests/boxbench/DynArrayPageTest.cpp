@@ -72,15 +72,21 @@ TEST_F(DynArrayPage, PrintsMoveTheCursorOfAnEmptyArray) {
         {"", mainMenu},
         framed(enterPage(), "", 0, pageMenu),
         framed("5\n", "", 0, insertionMenu),
-        item("4\n5 6 7\n", {append}, "append (...) completed", "5,6,=>7", 3, insertionMenu),
-        item("2\n9\n8\n", {prependTo, prepend}, "prepend (..., const T& where) completed", "5,6,=>7,8", 4, insertionMenu),
-        item("5\n9\n1 2\n", {appendTo, append}, "append (..., const T& where) completed", "5,6,=>7,8,1,2", 6, insertionMenu),
+        item("4\n5 6 7\n").prompts({append}).reports("append (...) completed").shows("5,6,=>7", 3)
+            .then(insertionMenu),
+        item("2\n9\n8\n").prompts({prependTo, prepend})
+            .reports("prepend (..., const T& where) completed").shows("5,6,=>7,8", 4)
+            .then(insertionMenu),
+        item("5\n9\n1 2\n").prompts({appendTo, append})
+            .reports("append (..., const T& where) completed").shows("5,6,=>7,8,1,2", 6)
+            .then(insertionMenu),
         framed("0\n", "5,6,=>7,8,1,2", 6, pageMenu),
         {"0\n", mainMenu},
         // Entered again: a new, empty array.
         framed(enterPage(), "", 0, pageMenu),
         framed("5\n", "", 0, insertionMenu),
-        item("4\n5\n", {append}, "append (...) completed", "5", 1, insertionMenu),
+        item("4\n5\n").prompts({append}).reports("append (...) completed").shows("5", 1)
+            .then(insertionMenu),
         framed("0\n", "5", 1, pageMenu),
         {"0\n", mainMenu},
         {"0\n", ""},
@@ -92,15 +98,25 @@ TEST_F(DynArrayPage, RelativeAndNewArrayInsertions) {
         {"", mainMenu},
         framed(enterPage(), "", 0, pageMenu),
         framed("5\n", "", 0, insertionMenu),
-        item("4\n1 2 3\n", {append}, "append (...) completed", "1,2,=>3", 3, insertionMenu),
+        item("4\n1 2 3\n").prompts({append}).reports("append (...) completed").shows("1,2,=>3", 3)
+            .then(insertionMenu),
         // Both values go before the object 2, in the order typed.
-        item("2\n2\n7 8\n", {prependTo, prepend}, "prepend (..., const T& where) completed", "1,7,8,2,=>3", 5, insertionMenu),
-        item("5\n1\n9\n", {appendTo, append}, "append (..., const T& where) completed", "1,9,7,8,2,=>3", 6, insertionMenu),
-        item("3\n4 5\n", {newToPrepend}, "prepend (const DynArray<T>&) completed", "4,5,1,9,7,8,2,=>3", 8, insertionMenu),
-        item("6\n6\n", {newToAppend}, "append (const DynArray<T>&) completed", "4,5,1,9,7,8,2,=>3,6", 9, insertionMenu),
-        item("1\n0 -1\n", {prepend}, "prepend (...) completed", "-1,0,4,5,1,9,7,8,2,=>3,6", 11, insertionMenu),
+        item("2\n2\n7 8\n").prompts({prependTo, prepend})
+            .reports("prepend (..., const T& where) completed").shows("1,7,8,2,=>3", 5)
+            .then(insertionMenu),
+        item("5\n1\n9\n").prompts({appendTo, append})
+            .reports("append (..., const T& where) completed").shows("1,9,7,8,2,=>3", 6)
+            .then(insertionMenu),
+        item("3\n4 5\n").prompts({newToPrepend}).reports("prepend (const DynArray<T>&) completed")
+            .shows("4,5,1,9,7,8,2,=>3", 8).then(insertionMenu),
+        item("6\n6\n").prompts({newToAppend}).reports("append (const DynArray<T>&) completed")
+            .shows("4,5,1,9,7,8,2,=>3,6", 9).then(insertionMenu),
+        item("1\n0 -1\n").prompts({prepend}).reports("prepend (...) completed")
+            .shows("-1,0,4,5,1,9,7,8,2,=>3,6", 11).then(insertionMenu),
         // The number and the values may share one line.
-        item("5\n6 10\n", {appendTo, append}, "append (..., const T& where) completed", "-1,0,4,5,1,9,7,8,2,=>3,6,10", 12, insertionMenu),
+        item("5\n6 10\n").prompts({appendTo, append})
+            .reports("append (..., const T& where) completed")
+            .shows("-1,0,4,5,1,9,7,8,2,=>3,6,10", 12).then(insertionMenu),
         framed("0\n", "-1,0,4,5,1,9,7,8,2,=>3,6,10", 12, pageMenu),
         {"0\n", mainMenu},
         {"0\n", ""},
@@ -114,24 +130,30 @@ TEST_F(DynArrayPage, CopyAssignFindRemoveAndLeave) {
         {"", mainMenu},
         framed(enterPage(), "", 0, pageMenu),
         framed("5\n", "", 0, insertionMenu),
-        item("4\n1 2 3 4\n", {append}, "append (...) completed", "1,2,=>3,4", 4, insertionMenu),
+        item("4\n1 2 3 4\n").prompts({append}).reports("append (...) completed")
+            .shows("1,2,=>3,4", 4).then(insertionMenu),
         framed("0\n", "1,2,=>3,4", 4, pageMenu),
         twoPrints("1\n", "DynArray (const DynArray&)", "1,2,=>3,4", 4),
         twoPrints("2\n", "operator = (const DynArray&)", "1,2,=>3,4", 4),
-        item("3\n2\n", {search}, "find () returned 2", "1,=>2,3,4", 4, pageMenu),
-        item("3\n9\n", {search}, "find () returned NULL", "1,=>2,3,4", 4, pageMenu),
-        item("4\n", {}, "operator () returned 2", "1,=>2,3,4", 4, pageMenu),
+        item("3\n2\n").prompts({search}).reports("find () returned 2").shows("1,=>2,3,4", 4)
+            .then(pageMenu),
+        item("3\n9\n").prompts({search}).reports("find () returned NULL").shows("1,=>2,3,4", 4)
+            .then(pageMenu),
+        item("4\n").reports("operator () returned 2").shows("1,=>2,3,4", 4).then(pageMenu),
         framed("6\n", "1,=>2,3,4", 4, removeMenu),
-        item("1\n", {}, "removeFirst () returned 1", "=>2,3,4", 3, removeMenu),
-        item("2\n", {}, "removeLast () returned 4", "=>2,3", 2, removeMenu),
-        item("3\n2\n", {toRemove}, "remove (...) returned 2", "3", 1, removeMenu),
-        item("3\n9\n", {toRemove}, "remove (...) returned NULL", "3", 1, removeMenu),
-        item("4\n", {}, "removeAll () completed", "", 0, removeMenu),
-        item("1\n", {}, "removeFirst () returned NULL", "", 0, removeMenu),
-        item("2\n", {}, "removeLast () returned NULL", "", 0, removeMenu),
+        item("1\n").reports("removeFirst () returned 1").shows("=>2,3,4", 3).then(removeMenu),
+        item("2\n").reports("removeLast () returned 4").shows("=>2,3", 2).then(removeMenu),
+        item("3\n2\n").prompts({toRemove}).reports("remove (...) returned 2").shows("3", 1)
+            .then(removeMenu),
+        item("3\n9\n").prompts({toRemove}).reports("remove (...) returned NULL").shows("3", 1)
+            .then(removeMenu),
+        item("4\n").reports("removeAll () completed").shows("", 0).then(removeMenu),
+        item("1\n").reports("removeFirst () returned NULL").shows("", 0).then(removeMenu),
+        item("2\n").reports("removeLast () returned NULL").shows("", 0).then(removeMenu),
         framed("0\n", "", 0, pageMenu),
         framed("5\n", "", 0, insertionMenu),
-        item("4\n5\n", {append}, "append (...) completed", "5", 1, insertionMenu),
+        item("4\n5\n").prompts({append}).reports("append (...) completed").shows("5", 1)
+            .then(insertionMenu),
         framed("0\n", "5", 1, pageMenu),
         twoPrints("2\n", "operator = (const DynArray&)", "5", 1),
         {"0\n", mainMenu},
@@ -143,33 +165,34 @@ TEST_F(DynArrayPage, CursorOperations) {
     expectSession({
         {"", mainMenu},
         framed(enterPage(), "", 0, pageMenu),
-        item("4\n", {}, "operator () returned NULL", "", 0, pageMenu),
+        item("4\n").reports("operator () returned NULL").shows("", 0).then(pageMenu),
         framed("7\n", "", 0, cursorMenu),
-        item("8\n", {}, "DynArray-- returned NULL", "", 0, cursorMenu),
-        item("3\n", {}, "Next () returned NULL", "", 0, cursorMenu),
+        item("8\n").reports("DynArray-- returned NULL").shows("", 0).then(cursorMenu),
+        item("3\n").reports("Next () returned NULL").shows("", 0).then(cursorMenu),
         framed("0\n", "", 0, pageMenu),
         framed("5\n", "", 0, insertionMenu),
-        item("4\n1 2 3\n", {append}, "append (...) completed", "1,2,3", 3, insertionMenu),
+        item("4\n1 2 3\n").prompts({append}).reports("append (...) completed").shows("1,2,3", 3)
+            .then(insertionMenu),
         framed("0\n", "1,2,3", 3, pageMenu),
         framed("7\n", "1,2,3", 3, cursorMenu),
-        item("1\n", {}, "First () returned 1", "=>1,2,3", 3, cursorMenu),
+        item("1\n").reports("First () returned 1").shows("=>1,2,3", 3).then(cursorMenu),
         // Back from the first element: off the array, and Prev stays off.
-        item("4\n", {}, "Prev () returned NULL", "1,2,3", 3, cursorMenu),
-        item("4\n", {}, "Prev () returned NULL", "1,2,3", 3, cursorMenu),
-        item("2\n", {}, "Last () returned 3", "1,2,=>3", 3, cursorMenu),
-        item("3\n", {}, "Next () returned NULL", "1,2,3", 3, cursorMenu),
-        item("5\n", {}, "++DynArray returned NULL", "1,2,3", 3, cursorMenu),
-        item("8\n", {}, "DynArray-- returned NULL", "1,2,3", 3, cursorMenu),
-        item("1\n", {}, "First () returned 1", "=>1,2,3", 3, cursorMenu),
-        item("6\n", {}, "DynArray++ returned 1", "1,=>2,3", 3, cursorMenu),
-        item("7\n", {}, "--DynArray returned 1", "=>1,2,3", 3, cursorMenu),
-        item("8\n", {}, "DynArray-- returned 1", "1,2,3", 3, cursorMenu),
-        item("2\n", {}, "Last () returned 3", "1,2,=>3", 3, cursorMenu),
-        item("8\n", {}, "DynArray-- returned 3", "1,=>2,3", 3, cursorMenu),
-        item("5\n", {}, "++DynArray returned 3", "1,2,=>3", 3, cursorMenu),
-        item("6\n", {}, "DynArray++ returned 3", "1,2,3", 3, cursorMenu),
+        item("4\n").reports("Prev () returned NULL").shows("1,2,3", 3).then(cursorMenu),
+        item("4\n").reports("Prev () returned NULL").shows("1,2,3", 3).then(cursorMenu),
+        item("2\n").reports("Last () returned 3").shows("1,2,=>3", 3).then(cursorMenu),
+        item("3\n").reports("Next () returned NULL").shows("1,2,3", 3).then(cursorMenu),
+        item("5\n").reports("++DynArray returned NULL").shows("1,2,3", 3).then(cursorMenu),
+        item("8\n").reports("DynArray-- returned NULL").shows("1,2,3", 3).then(cursorMenu),
+        item("1\n").reports("First () returned 1").shows("=>1,2,3", 3).then(cursorMenu),
+        item("6\n").reports("DynArray++ returned 1").shows("1,=>2,3", 3).then(cursorMenu),
+        item("7\n").reports("--DynArray returned 1").shows("=>1,2,3", 3).then(cursorMenu),
+        item("8\n").reports("DynArray-- returned 1").shows("1,2,3", 3).then(cursorMenu),
+        item("2\n").reports("Last () returned 3").shows("1,2,=>3", 3).then(cursorMenu),
+        item("8\n").reports("DynArray-- returned 3").shows("1,=>2,3", 3).then(cursorMenu),
+        item("5\n").reports("++DynArray returned 3").shows("1,2,=>3", 3).then(cursorMenu),
+        item("6\n").reports("DynArray++ returned 3").shows("1,2,3", 3).then(cursorMenu),
         framed("0\n", "1,2,3", 3, pageMenu),
-        item("4\n", {}, "operator () returned NULL", "1,2,3", 3, pageMenu),
+        item("4\n").reports("operator () returned NULL").shows("1,2,3", 3).then(pageMenu),
         {"0\n", mainMenu},
         {"0\n", ""},
     });
@@ -182,10 +205,12 @@ TEST_F(DynArrayPage, InputThatIsNotANumber) {
         badNumber("3\nabc\n", search, pageMenu),
         framed("5\n", "", 0, insertionMenu),
         // The values before the bad one stay stored.
-        {"4\n5 x 6\n", "\n\n" + append + notANumber + "\nappend (...) completed\n\n" + print("5", 1) + insertionMenu},
+        item("4\n5 x 6\n").prompts(append).notes(notANumber).reports("append (...) completed")
+            .shows("5", 1).then(insertionMenu),
         // With the cursor on nothing, the look-up leaves it on the object 5.
-        {"2\n5\n7 y\n", "\n\n" + prependTo + "\n\n" + prepend + notANumber +
-                            "\nprepend (..., const T& where) completed\n\n" + print("7,=>5", 2) + insertionMenu},
+        item("2\n5\n7 y\n").prompts({prependTo, prepend}).notes(notANumber)
+            .reports("prepend (..., const T& where) completed").shows("7,=>5", 2)
+            .then(insertionMenu),
         badNumber("2\nz\n", prependTo, insertionMenu),
         badNumber("6\n?\n", newToAppend, insertionMenu),
         framed("0\n", "7,=>5", 2, pageMenu),
@@ -202,14 +227,17 @@ TEST_F(DynArrayPage, AtATerminalTheScreenClearsBeforeEachReport) {
         programStart,
         framed(enterPage(), "", 0, pageMenu),
         framed("5\n", "", 0, insertionMenu),
-        item("4\n5 6 7\n", {append}, "append (...) completed", "5,6,=>7", 3, insertionMenu),
-        item("2\n9\n8\n", {prependTo, prepend}, "prepend (..., const T& where) completed", "5,6,=>7,8", 4,
-             insertionMenu),
-        noted("5\n5\n1 y\n", {appendTo, append}, notANumber, "append (..., const T& where) completed",
-              "5,1,6,=>7,8", 5, insertionMenu),
+        item("4\n5 6 7\n").prompts({append}).reports("append (...) completed").shows("5,6,=>7", 3)
+            .then(insertionMenu),
+        item("2\n9\n8\n").prompts({prependTo, prepend})
+            .reports("prepend (..., const T& where) completed").shows("5,6,=>7,8", 4)
+            .then(insertionMenu),
+        item("5\n5\n1 y\n").prompts({appendTo, append}).notes(notANumber)
+            .reports("append (..., const T& where) completed").shows("5,1,6,=>7,8", 5)
+            .then(insertionMenu),
         badNumber("5\nz\n", appendTo, insertionMenu),
-        item("6\n2 3\n", {newToAppend}, "append (const DynArray<T>&) completed", "5,1,6,=>7,8,2,3", 7,
-             insertionMenu),
+        item("6\n2 3\n").prompts({newToAppend}).reports("append (const DynArray<T>&) completed")
+            .shows("5,1,6,=>7,8,2,3", 7).then(insertionMenu),
         framed("0\n", "5,1,6,=>7,8,2,3", 7, pageMenu),
         {"0\n", mainMenu},
         {"0\n", ""},

@@ -84,53 +84,65 @@ TEST_F(ListPage, StoreCopyAssignRemoveAndLeave) {
     expectSession({
         {"", mainMenu},
         framed(enterPage(), "", 0, pageMenu),
-        item("3\n", {}, "First () returned NULL", "", 0, pageMenu),
+        item("3\n").reports("First () returned NULL").shows("", 0).then(pageMenu),
         framed("7\n", "", 0, removeMenu),
-        item("1\n", {}, "removeFirst () returned NULL", "", 0, removeMenu),
-        item("4\n", {}, "remove (const LCursor<T>&) returned NULL", "", 0, removeMenu),
+        item("1\n").reports("removeFirst () returned NULL").shows("", 0).then(removeMenu),
+        item("4\n").reports("remove (const LCursor<T>&) returned NULL").shows("", 0)
+            .then(removeMenu),
         framed("0\n", "", 0, pageMenu),
         framed("6\n", "", 0, insertMenu),
-        item("5\n4 5 6\n", {append}, "append (...) completed", "4,5,6", 3, insertMenu),
+        item("5\n4 5 6\n").prompts({append}).reports("append (...) completed").shows("4,5,6", 3)
+            .then(insertMenu),
         framed("0\n", "4,5,6", 3, pageMenu),
         framed("9\n", "4,5,6", 3, moveMenu),
-        item("1\n", {}, "First () returned 4", "=>4,5,6", 3, moveMenu),
-        item("3\n", {}, "Next () returned 5", "4,=>5,6", 3, moveMenu),
+        item("1\n").reports("First () returned 4").shows("=>4,5,6", 3).then(moveMenu),
+        item("3\n").reports("Next () returned 5").shows("4,=>5,6", 3).then(moveMenu),
         framed("0\n", "4,=>5,6", 3, pageMenu),
         framed("7\n", "4,=>5,6", 3, removeMenu),
-        item("4\n", {}, "remove (const LCursor<T>&) returned 5", "4,=>6", 2, removeMenu),
+        item("4\n").reports("remove (const LCursor<T>&) returned 5").shows("4,=>6", 2)
+            .then(removeMenu),
         framed("0\n", "4,=>6", 2, pageMenu),
         framed("9\n", "4,=>6", 2, moveMenu),
-        item("4\n", {}, "Prev () returned 4", "=>4,6", 2, moveMenu),
+        item("4\n").reports("Prev () returned 4").shows("=>4,6", 2).then(moveMenu),
         framed("0\n", "=>4,6", 2, pageMenu),
         twoPrints("1\n", "List (const List&)", "=>4,6", 2),
         twoPrints("2\n", "operator = (const List&)", "=>4,6", 2),
-        item("3\n", {}, "First () returned 4", "=>4,6", 2, pageMenu),
-        item("4\n", {}, "Last () returned 6", "=>4,6", 2, pageMenu),
-        item("5\n6\n", {search}, "find () returned 6", "=>4,6", 2, pageMenu),
-        item("5\n9\n", {search}, "find () returned NULL", "=>4,6", 2, pageMenu),
+        item("3\n").reports("First () returned 4").shows("=>4,6", 2).then(pageMenu),
+        item("4\n").reports("Last () returned 6").shows("=>4,6", 2).then(pageMenu),
+        item("5\n6\n").prompts({search}).reports("find () returned 6").shows("=>4,6", 2)
+            .then(pageMenu),
+        item("5\n9\n").prompts({search}).reports("find () returned NULL").shows("=>4,6", 2)
+            .then(pageMenu),
         framed("6\n", "=>4,6", 2, insertMenu),
-        item("8\n7 8\n", {appendList}, "append (const List<T>&) completed", "=>4,6,7,8", 4, insertMenu),
-        item("4\n1 2\n", {prependList}, "prepend (const List<T>&) completed", "1,2,=>4,6,7,8", 6, insertMenu),
-        item("1\n3\n", {prepend}, "prepend (...) completed", "3,1,2,=>4,6,7,8", 7, insertMenu),
+        item("8\n7 8\n").prompts({appendList}).reports("append (const List<T>&) completed")
+            .shows("=>4,6,7,8", 4).then(insertMenu),
+        item("4\n1 2\n").prompts({prependList}).reports("prepend (const List<T>&) completed")
+            .shows("1,2,=>4,6,7,8", 6).then(insertMenu),
+        item("1\n3\n").prompts({prepend}).reports("prepend (...) completed")
+            .shows("3,1,2,=>4,6,7,8", 7).then(insertMenu),
         framed("0\n", "3,1,2,=>4,6,7,8", 7, pageMenu),
         framed("7\n", "3,1,2,=>4,6,7,8", 7, removeMenu),
-        item("1\n", {}, "removeFirst () returned 3", "1,2,=>4,6,7,8", 6, removeMenu),
-        item("2\n", {}, "removeLast () returned 8", "1,2,=>4,6,7", 5, removeMenu),
-        item("3\n6\n", {remove}, "remove (...) returned 6", "1,2,=>4,7", 4, removeMenu),
-        item("3\n9\n", {remove}, "remove (...) returned NULL", "1,2,=>4,7", 4, removeMenu),
-        item("3\n4\n", {remove}, "remove (...) returned 4", "1,2,=>7", 3, removeMenu),
-        item("5\n", {}, "removeAll () completed", "", 0, removeMenu),
+        item("1\n").reports("removeFirst () returned 3").shows("1,2,=>4,6,7,8", 6).then(removeMenu),
+        item("2\n").reports("removeLast () returned 8").shows("1,2,=>4,6,7", 5).then(removeMenu),
+        item("3\n6\n").prompts({remove}).reports("remove (...) returned 6").shows("1,2,=>4,7", 4)
+            .then(removeMenu),
+        item("3\n9\n").prompts({remove}).reports("remove (...) returned NULL").shows("1,2,=>4,7", 4)
+            .then(removeMenu),
+        item("3\n4\n").prompts({remove}).reports("remove (...) returned 4").shows("1,2,=>7", 3)
+            .then(removeMenu),
+        item("5\n").reports("removeAll () completed").shows("", 0).then(removeMenu),
         framed("0\n", "", 0, pageMenu),
         framed("9\n", "", 0, moveMenu),
-        item("3\n", {}, "Next () returned NULL", "", 0, moveMenu),
+        item("3\n").reports("Next () returned NULL").shows("", 0).then(moveMenu),
         framed("0\n", "", 0, pageMenu),
         framed("6\n", "", 0, insertMenu),
-        item("1\n4 5 6\n", {prepend}, "prepend (...) completed", "6,5,4", 3, insertMenu),
+        item("1\n4 5 6\n").prompts({prepend}).reports("prepend (...) completed").shows("6,5,4", 3)
+            .then(insertMenu),
         framed("0\n", "6,5,4", 3, pageMenu),
         framed("9\n", "6,5,4", 3, moveMenu),
         // Cleared by removeAll (), the cursor points at nothing until First ().
-        item("3\n", {}, "Next () returned NULL", "6,5,4", 3, moveMenu),
-        item("1\n", {}, "First () returned 6", "=>6,5,4", 3, moveMenu),
+        item("3\n").reports("Next () returned NULL").shows("6,5,4", 3).then(moveMenu),
+        item("1\n").reports("First () returned 6").shows("=>6,5,4", 3).then(moveMenu),
         framed("0\n", "=>6,5,4", 3, pageMenu),
         {"0\n", mainMenu},
         framed(enterPage(), "", 0, pageMenu),
@@ -145,19 +157,26 @@ TEST_F(ListPage, InsertionsRelativeToTheCursor) {
         framed(enterPage(), "", 0, pageMenu),
         framed("6\n", "", 0, insertMenu),
         // The cursor points at nothing: prepend goes last, append first.
-        item("3\n1\n", {prependCursor}, "prepend (..., const LCursor<T>&) completed", "1", 1, insertMenu),
-        item("3\n2 3\n", {prependCursor}, "prepend (..., const LCursor<T>&) completed", "1,2,3", 3, insertMenu),
-        item("7\n4 5\n", {appendCursor}, "append (..., const LCursor<T>&) completed", "5,4,1,2,3", 5, insertMenu),
+        item("3\n1\n").prompts({prependCursor})
+            .reports("prepend (..., const LCursor<T>&) completed").shows("1", 1).then(insertMenu),
+        item("3\n2 3\n").prompts({prependCursor})
+            .reports("prepend (..., const LCursor<T>&) completed").shows("1,2,3", 3)
+            .then(insertMenu),
+        item("7\n4 5\n").prompts({appendCursor})
+            .reports("append (..., const LCursor<T>&) completed").shows("5,4,1,2,3", 5)
+            .then(insertMenu),
         framed("0\n", "5,4,1,2,3", 5, pageMenu),
         framed("9\n", "5,4,1,2,3", 5, moveMenu),
-        item("2\n", {}, "Last () returned 3", "5,4,1,2,=>3", 5, moveMenu),
-        item("8\n", {}, "LCursor-- returned 3", "5,4,1,=>2,3", 5, moveMenu),
+        item("2\n").reports("Last () returned 3").shows("5,4,1,2,=>3", 5).then(moveMenu),
+        item("8\n").reports("LCursor-- returned 3").shows("5,4,1,=>2,3", 5).then(moveMenu),
         framed("0\n", "5,4,1,=>2,3", 5, pageMenu),
         framed("6\n", "5,4,1,=>2,3", 5, insertMenu),
-        item("3\n6 7\n", {prependCursor}, "prepend (..., const LCursor<T>&) completed",
-             "5,4,1,6,7,=>2,3", 7, insertMenu),
-        item("7\n8 9\n", {appendCursor}, "append (..., const LCursor<T>&) completed",
-             "5,4,1,6,7,=>2,9,8,3", 9, insertMenu),
+        item("3\n6 7\n").prompts({prependCursor})
+            .reports("prepend (..., const LCursor<T>&) completed").shows("5,4,1,6,7,=>2,3", 7)
+            .then(insertMenu),
+        item("7\n8 9\n").prompts({appendCursor})
+            .reports("append (..., const LCursor<T>&) completed").shows("5,4,1,6,7,=>2,9,8,3", 9)
+            .then(insertMenu),
         framed("0\n", "5,4,1,6,7,=>2,9,8,3", 9, pageMenu),
         {"0\n", mainMenu},
         {"0\n", ""},
@@ -171,17 +190,23 @@ TEST_F(ListPage, InsertionsRelativeToANumber) {
         {"", mainMenu},
         framed(enterPage(), "", 0, pageMenu),
         framed("6\n", "", 0, insertMenu),
-        item("5\n4 5 6\n", {append}, "append (...) completed", "4,5,6", 3, insertMenu),
-        item("2\n5\n1 2\n", {prependWhere, prepend}, "prepend (..., const T& where) completed",
-             "4,1,2,5,6", 5, insertMenu),
-        item("6\n5\n7 8\n", {appendWhere, append}, "append (..., const T& where) completed",
-             "4,1,2,5,8,7,6", 7, insertMenu),
-        item("2\n9\n3\n", {prependWhere, prepend}, "prepend (..., const T& where) completed",
-             "4,1,2,5,8,7,6,3", 8, insertMenu),
-        item("6\n9\n0 -1\n", {appendWhere, append}, "append (..., const T& where) completed",
-             "-1,0,4,1,2,5,8,7,6,3", 10, insertMenu),
+        item("5\n4 5 6\n").prompts({append}).reports("append (...) completed").shows("4,5,6", 3)
+            .then(insertMenu),
+        item("2\n5\n1 2\n").prompts({prependWhere, prepend})
+            .reports("prepend (..., const T& where) completed").shows("4,1,2,5,6", 5)
+            .then(insertMenu),
+        item("6\n5\n7 8\n").prompts({appendWhere, append})
+            .reports("append (..., const T& where) completed").shows("4,1,2,5,8,7,6", 7)
+            .then(insertMenu),
+        item("2\n9\n3\n").prompts({prependWhere, prepend})
+            .reports("prepend (..., const T& where) completed").shows("4,1,2,5,8,7,6,3", 8)
+            .then(insertMenu),
+        item("6\n9\n0 -1\n").prompts({appendWhere, append})
+            .reports("append (..., const T& where) completed").shows("-1,0,4,1,2,5,8,7,6,3", 10)
+            .then(insertMenu),
         framed("0\n", "-1,0,4,1,2,5,8,7,6,3", 10, pageMenu),
-        item("5\n-1\n", {search}, "find () returned -1", "-1,0,4,1,2,5,8,7,6,3", 10, pageMenu),
+        item("5\n-1\n").prompts({search}).reports("find () returned -1")
+            .shows("-1,0,4,1,2,5,8,7,6,3", 10).then(pageMenu),
         {"0\n", mainMenu},
         {"0\n", ""},
     });
@@ -194,19 +219,23 @@ TEST_F(ListPage, ANumberNamesTheFirstElementWithThatValue) {
         {"", mainMenu},
         framed(enterPage(), "", 0, pageMenu),
         framed("6\n", "", 0, insertMenu),
-        item("5\n5 1 5\n", {append}, "append (...) completed", "5,1,5", 3, insertMenu),
+        item("5\n5 1 5\n").prompts({append}).reports("append (...) completed").shows("5,1,5", 3)
+            .then(insertMenu),
         framed("0\n", "5,1,5", 3, pageMenu),
         framed("9\n", "5,1,5", 3, moveMenu),
-        item("2\n", {}, "Last () returned 5", "5,1,=>5", 3, moveMenu),
+        item("2\n").reports("Last () returned 5").shows("5,1,=>5", 3).then(moveMenu),
         framed("0\n", "5,1,=>5", 3, pageMenu),
         framed("6\n", "5,1,=>5", 3, insertMenu),
-        item("2\n5\n9\n", {prependWhere, prepend}, "prepend (..., const T& where) completed",
-             "9,5,1,=>5", 4, insertMenu),
-        item("6\n5\n8\n", {appendWhere, append}, "append (..., const T& where) completed",
-             "9,5,8,1,=>5", 5, insertMenu),
+        item("2\n5\n9\n").prompts({prependWhere, prepend})
+            .reports("prepend (..., const T& where) completed").shows("9,5,1,=>5", 4)
+            .then(insertMenu),
+        item("6\n5\n8\n").prompts({appendWhere, append})
+            .reports("append (..., const T& where) completed").shows("9,5,8,1,=>5", 5)
+            .then(insertMenu),
         framed("0\n", "9,5,8,1,=>5", 5, pageMenu),
         framed("7\n", "9,5,8,1,=>5", 5, removeMenu),
-        item("3\n5\n", {remove}, "remove (...) returned 5", "9,8,1,=>5", 4, removeMenu),
+        item("3\n5\n").prompts({remove}).reports("remove (...) returned 5").shows("9,8,1,=>5", 4)
+            .then(removeMenu),
         framed("0\n", "9,8,1,=>5", 4, pageMenu),
         {"0\n", mainMenu},
         {"0\n", ""},
@@ -218,40 +247,44 @@ TEST_F(ListPage, CursorBasicsAndMoves) {
         {"", mainMenu},
         framed(enterPage(), "", 0, pageMenu),
         framed("8\n", "", 0, basicMenu),
-        item("4\n", {}, "operator void* () returned NULL", "", 0, basicMenu),
-        item("5\n", {}, "operator ! () returned 1", "", 0, basicMenu),
-        item("1\n", {}, "LCursor (const LCursor&) returned an LCursor not pointing to any object", "", 0,
-             basicMenu),
-        item("3\n", {}, "operator = (const List&) returned an LCursor not pointing to any object", "", 0,
-             basicMenu),
+        item("4\n").reports("operator void* () returned NULL").shows("", 0).then(basicMenu),
+        item("5\n").reports("operator ! () returned 1").shows("", 0).then(basicMenu),
+        item("1\n")
+            .reports("LCursor (const LCursor&) returned an LCursor not pointing to any object")
+            .shows("", 0).then(basicMenu),
+        item("3\n")
+            .reports("operator = (const List&) returned an LCursor not pointing to any object")
+            .shows("", 0).then(basicMenu),
         framed("0\n", "", 0, pageMenu),
         framed("6\n", "", 0, insertMenu),
-        item("5\n4 5 6\n", {append}, "append (...) completed", "4,5,6", 3, insertMenu),
+        item("5\n4 5 6\n").prompts({append}).reports("append (...) completed").shows("4,5,6", 3)
+            .then(insertMenu),
         framed("0\n", "4,5,6", 3, pageMenu),
         framed("9\n", "4,5,6", 3, moveMenu),
-        item("2\n", {}, "Last () returned 6", "4,5,=>6", 3, moveMenu),
-        item("5\n", {}, "++LCursor returned NULL", "4,5,6", 3, moveMenu),
-        item("8\n", {}, "LCursor-- returned NULL", "4,5,6", 3, moveMenu),
-        item("4\n", {}, "Prev () returned NULL", "4,5,6", 3, moveMenu),
-        item("1\n", {}, "First () returned 4", "=>4,5,6", 3, moveMenu),
-        item("6\n", {}, "LCursor++ returned 4", "4,=>5,6", 3, moveMenu),
-        item("5\n", {}, "++LCursor returned 6", "4,5,=>6", 3, moveMenu),
-        item("7\n", {}, "--LCursor returned 5", "4,=>5,6", 3, moveMenu),
+        item("2\n").reports("Last () returned 6").shows("4,5,=>6", 3).then(moveMenu),
+        item("5\n").reports("++LCursor returned NULL").shows("4,5,6", 3).then(moveMenu),
+        item("8\n").reports("LCursor-- returned NULL").shows("4,5,6", 3).then(moveMenu),
+        item("4\n").reports("Prev () returned NULL").shows("4,5,6", 3).then(moveMenu),
+        item("1\n").reports("First () returned 4").shows("=>4,5,6", 3).then(moveMenu),
+        item("6\n").reports("LCursor++ returned 4").shows("4,=>5,6", 3).then(moveMenu),
+        item("5\n").reports("++LCursor returned 6").shows("4,5,=>6", 3).then(moveMenu),
+        item("7\n").reports("--LCursor returned 5").shows("4,=>5,6", 3).then(moveMenu),
         framed("0\n", "4,=>5,6", 3, pageMenu),
         framed("8\n", "4,=>5,6", 3, basicMenu),
-        item("4\n", {}, "operator void* () returned not NULL", "4,=>5,6", 3, basicMenu),
-        item("5\n", {}, "operator ! () returned 0", "4,=>5,6", 3, basicMenu),
-        item("1\n", {}, "LCursor (const LCursor&) returned an LCursor pointing to object 5", "4,=>5,6", 3,
-             basicMenu),
-        item("2\n", {}, "operator = (const LCursor&) returned an LCursor pointing to object 5", "4,=>5,6", 3,
-             basicMenu),
-        item("3\n", {}, "operator = (const List&) returned an LCursor pointing to object 4", "4,=>5,6", 3,
-             basicMenu),
+        item("4\n").reports("operator void* () returned not NULL").shows("4,=>5,6", 3)
+            .then(basicMenu),
+        item("5\n").reports("operator ! () returned 0").shows("4,=>5,6", 3).then(basicMenu),
+        item("1\n").reports("LCursor (const LCursor&) returned an LCursor pointing to object 5")
+            .shows("4,=>5,6", 3).then(basicMenu),
+        item("2\n").reports("operator = (const LCursor&) returned an LCursor pointing to object 5")
+            .shows("4,=>5,6", 3).then(basicMenu),
+        item("3\n").reports("operator = (const List&) returned an LCursor pointing to object 4")
+            .shows("4,=>5,6", 3).then(basicMenu),
         framed("0\n", "4,=>5,6", 3, pageMenu),
         framed("9\n", "4,=>5,6", 3, moveMenu),
-        item("3\n", {}, "Next () returned 6", "4,5,=>6", 3, moveMenu),
-        item("3\n", {}, "Next () returned NULL", "4,5,6", 3, moveMenu),
-        item("3\n", {}, "Next () returned NULL", "4,5,6", 3, moveMenu),
+        item("3\n").reports("Next () returned 6").shows("4,5,=>6", 3).then(moveMenu),
+        item("3\n").reports("Next () returned NULL").shows("4,5,6", 3).then(moveMenu),
+        item("3\n").reports("Next () returned NULL").shows("4,5,6", 3).then(moveMenu),
         framed("0\n", "4,5,6", 3, pageMenu),
         {"0\n", mainMenu},
         {"0\n", ""},
@@ -266,10 +299,11 @@ TEST_F(ListPage, InputThatIsNotANumber) {
         framed(enterPage(), "", 0, pageMenu),
         badNumber("5\nx\n", search, pageMenu),
         framed("6\n", "", 0, insertMenu),
-        {"5\n1 x 2\n", "\n\n" + append + notANumber + "\nappend (...) completed\n\n" + print("1", 1) + insertMenu},
+        item("5\n1 x 2\n").prompts(append).notes(notANumber).reports("append (...) completed")
+            .shows("1", 1).then(insertMenu),
         badNumber("2\nx\n", prependWhere, insertMenu),
-        {"6\n1\n2 y\n", "\n\n" + appendWhere + "\n\n" + append + notANumber +
-                                "\nappend (..., const T& where) completed\n\n" + print("1,2", 2) + insertMenu},
+        item("6\n1\n2 y\n").prompts({appendWhere, append}).notes(notANumber)
+            .reports("append (..., const T& where) completed").shows("1,2", 2).then(insertMenu),
         badNumber("4\nz 3\n", prependList, insertMenu),
         framed("0\n", "1,2", 2, pageMenu),
         framed("7\n", "1,2", 2, removeMenu),

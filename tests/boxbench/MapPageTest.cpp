@@ -59,27 +59,40 @@ TEST_F(MapPage, InsertSearchCopyAssignRemoveAndLeave) {
         {"", mainMenu},
         framed(enterPage(), "", 0, pageMenu),
         // The entry print raised the cursor index to 1: the second pair is current.
-        item("3\n1 10 2 20 3 30\n", insertPairs, "insert (...) completed", "(1/10),=>(2/20),(3/30)", 3, pageMenu),
+        item("3\n1 10 2 20 3 30\n").prompts(insertPairs).reports("insert (...) completed")
+            .shows("(1/10),=>(2/20),(3/30)", 3).then(pageMenu),
         framed("8\n", "(1/10),=>(2/20),(3/30)", 3, cursorMenu),
-        item("1\n", "", "First () returned 1", "=>(1/10),(2/20),(3/30)", 3, cursorMenu),
+        item("1\n").reports("First () returned 1").shows("=>(1/10),(2/20),(3/30)", 3)
+            .then(cursorMenu),
         framed("0\n", "=>(1/10),(2/20),(3/30)", 3, pageMenu),
-        item("6\n", "", "operator () returned 10", "=>(1/10),(2/20),(3/30)", 3, pageMenu),
-        item("4\n7\n", keyToSearch, "find () returned NULL", three, 3, pageMenu),
-        item("4\n3\n", keyToSearch, "find () returned 30", "(1/10),(2/20),=>(3/30)", 3, pageMenu),
-        item("5\n20\n", valueToSearch, "findKey () returned 2", "(1/10),=>(2/20),(3/30)", 3, pageMenu),
-        item("5\n99\n", valueToSearch, "findKey () returned NULL", three, 3, pageMenu),
+        item("6\n").reports("operator () returned 10").shows("=>(1/10),(2/20),(3/30)", 3)
+            .then(pageMenu),
+        item("4\n7\n").prompts(keyToSearch).reports("find () returned NULL").shows(three, 3)
+            .then(pageMenu),
+        item("4\n3\n").prompts(keyToSearch).reports("find () returned 30")
+            .shows("(1/10),(2/20),=>(3/30)", 3).then(pageMenu),
+        item("5\n20\n").prompts(valueToSearch).reports("findKey () returned 2")
+            .shows("(1/10),=>(2/20),(3/30)", 3).then(pageMenu),
+        item("5\n99\n").prompts(valueToSearch).reports("findKey () returned NULL").shows(three, 3)
+            .then(pageMenu),
         twoPrints("1\n", "Map (const Map&)", three, 3),
         twoPrints("2\n", "operator = (const Map&)", three, 3),
         framed("7\n", three, 3, removeMenu),
-        item("1\n", "", "removeFirst () returned 10", "(2/20),(3/30)", 2, removeMenu),
-        item("4\n30\n", valueToRemove, "removeByVal () returned 3", "(2/20)", 1, removeMenu),
-        item("3\n2\n", keyToRemove, "remove () returned 20", "", 0, removeMenu),
-        item("3\n2\n", keyToRemove, "remove () returned NULL", "", 0, removeMenu),
-        item("4\n20\n", valueToRemove, "removeByVal () returned NULL", "", 0, removeMenu),
-        item("2\n", "", "removeLast () returned NULL", "", 0, removeMenu),
-        item("1\n", "", "removeFirst () returned NULL", "", 0, removeMenu),
+        item("1\n").reports("removeFirst () returned 10").shows("(2/20),(3/30)", 2)
+            .then(removeMenu),
+        item("4\n30\n").prompts(valueToRemove).reports("removeByVal () returned 3")
+            .shows("(2/20)", 1).then(removeMenu),
+        item("3\n2\n").prompts(keyToRemove).reports("remove () returned 20").shows("", 0)
+            .then(removeMenu),
+        item("3\n2\n").prompts(keyToRemove).reports("remove () returned NULL").shows("", 0)
+            .then(removeMenu),
+        item("4\n20\n").prompts(valueToRemove).reports("removeByVal () returned NULL").shows("", 0)
+            .then(removeMenu),
+        item("2\n").reports("removeLast () returned NULL").shows("", 0).then(removeMenu),
+        item("1\n").reports("removeFirst () returned NULL").shows("", 0).then(removeMenu),
         framed("0\n", "", 0, pageMenu),
-        item("3\n4 40\n", insertPairs, "insert (...) completed", "(4/40)", 1, pageMenu),
+        item("3\n4 40\n").prompts(insertPairs).reports("insert (...) completed").shows("(4/40)", 1)
+            .then(pageMenu),
         twoPrints("2\n", "operator = (const Map&)", "(4/40)", 1),
         {"0\n", mainMenu},
         // Entered again: a new, empty map.
@@ -95,30 +108,31 @@ TEST_F(MapPage, CursorOperationsYieldKeys) {
         {"", mainMenu},
         framed(enterPage(), "", 0, pageMenu),
         framed("8\n", "", 0, cursorMenu),
-        item("8\n", "", "Map-- returned NULL", "", 0, cursorMenu),
-        item("3\n", "", "Next () returned NULL", "", 0, cursorMenu),
+        item("8\n").reports("Map-- returned NULL").shows("", 0).then(cursorMenu),
+        item("3\n").reports("Next () returned NULL").shows("", 0).then(cursorMenu),
         framed("0\n", "", 0, pageMenu),
-        item("3\n5 50 6 60\n", insertPairs, "insert (...) completed", two, 2, pageMenu),
+        item("3\n5 50 6 60\n").prompts(insertPairs).reports("insert (...) completed").shows(two, 2)
+            .then(pageMenu),
         framed("8\n", two, 2, cursorMenu),
-        item("8\n", "", "Map-- returned NULL", two, 2, cursorMenu),
-        item("1\n", "", "First () returned 5", "=>(5/50),(6/60)", 2, cursorMenu),
-        item("6\n", "", "Map++ returned 5", "(5/50),=>(6/60)", 2, cursorMenu),
-        item("5\n", "", "++Map returned NULL", two, 2, cursorMenu),
-        item("2\n", "", "Last () returned 6", "(5/50),=>(6/60)", 2, cursorMenu),
-        item("7\n", "", "--Map returned 5", "=>(5/50),(6/60)", 2, cursorMenu),
-        item("4\n", "", "Prev () returned NULL", two, 2, cursorMenu),
-        item("8\n", "", "Map-- returned NULL", two, 2, cursorMenu),
-        item("1\n", "", "First () returned 5", "=>(5/50),(6/60)", 2, cursorMenu),
-        item("8\n", "", "Map-- returned 5", two, 2, cursorMenu),
-        item("2\n", "", "Last () returned 6", "(5/50),=>(6/60)", 2, cursorMenu),
-        item("8\n", "", "Map-- returned 6", "=>(5/50),(6/60)", 2, cursorMenu),
-        item("3\n", "", "Next () returned 6", "(5/50),=>(6/60)", 2, cursorMenu),
+        item("8\n").reports("Map-- returned NULL").shows(two, 2).then(cursorMenu),
+        item("1\n").reports("First () returned 5").shows("=>(5/50),(6/60)", 2).then(cursorMenu),
+        item("6\n").reports("Map++ returned 5").shows("(5/50),=>(6/60)", 2).then(cursorMenu),
+        item("5\n").reports("++Map returned NULL").shows(two, 2).then(cursorMenu),
+        item("2\n").reports("Last () returned 6").shows("(5/50),=>(6/60)", 2).then(cursorMenu),
+        item("7\n").reports("--Map returned 5").shows("=>(5/50),(6/60)", 2).then(cursorMenu),
+        item("4\n").reports("Prev () returned NULL").shows(two, 2).then(cursorMenu),
+        item("8\n").reports("Map-- returned NULL").shows(two, 2).then(cursorMenu),
+        item("1\n").reports("First () returned 5").shows("=>(5/50),(6/60)", 2).then(cursorMenu),
+        item("8\n").reports("Map-- returned 5").shows(two, 2).then(cursorMenu),
+        item("2\n").reports("Last () returned 6").shows("(5/50),=>(6/60)", 2).then(cursorMenu),
+        item("8\n").reports("Map-- returned 6").shows("=>(5/50),(6/60)", 2).then(cursorMenu),
+        item("3\n").reports("Next () returned 6").shows("(5/50),=>(6/60)", 2).then(cursorMenu),
         framed("0\n", "(5/50),=>(6/60)", 2, pageMenu),
         framed("7\n", "(5/50),=>(6/60)", 2, removeMenu),
-        item("2\n", "", "removeLast () returned 60", "(5/50)", 1, removeMenu),
-        item("5\n", "", "removeAll () completed", "", 0, removeMenu),
+        item("2\n").reports("removeLast () returned 60").shows("(5/50)", 1).then(removeMenu),
+        item("5\n").reports("removeAll () completed").shows("", 0).then(removeMenu),
         framed("0\n", "", 0, pageMenu),
-        item("6\n", "", "operator () returned NULL", "", 0, pageMenu),
+        item("6\n").reports("operator () returned NULL").shows("", 0).then(pageMenu),
         {"0\n", mainMenu},
         {"0\n", ""},
     });
@@ -131,7 +145,8 @@ TEST_F(MapPage, InputThatIsNotANumberAndEndOfInput) {
         // A key without a value stores nothing.
         badNumber("3\n1 x\n", insertPairs, pageMenu),
         // The pairs before the bad one stay stored.
-        {"3\n1 10 2 y\n", "\n\n" + insertPairs + notANumber + "\ninsert (...) completed\n\n" + print("(1/10)", 1) + pageMenu},
+        item("3\n1 10 2 y\n").prompts(insertPairs).notes(notANumber)
+            .reports("insert (...) completed").shows("(1/10)", 1),
         badNumber("4\nq\n", keyToSearch, pageMenu),
         badNumber("5\n?\n", valueToSearch, pageMenu),
         framed("7\n", "(1/10)", 1, removeMenu),
@@ -139,7 +154,8 @@ TEST_F(MapPage, InputThatIsNotANumberAndEndOfInput) {
         badNumber("4\n-\n", valueToRemove, removeMenu),
         framed("0\n", "(1/10)", 1, pageMenu),
         // The last line has no line end; the input then ends.
-        item("3\n2 20", insertPairs, "insert (...) completed", "(1/10),=>(2/20)", 2, pageMenu),
+        item("3\n2 20").prompts(insertPairs).reports("insert (...) completed")
+            .shows("(1/10),=>(2/20)", 2).then(pageMenu),
         {"", "\n"},
         {"", mainMenu},
         {"", "\n"},
@@ -154,8 +170,8 @@ TEST_F(MapPage, PairsEndWithTheirLine) {
         expectSession({
             {"", mainMenu},
             framed(enterPage(), "", 0, pageMenu),
-            noted("3\n" + std::string(line), insertPairs, keyWithoutValue, "insert (...) completed",
-                  "(1/10)", 1, pageMenu),
+            item("3\n" + std::string(line)).prompts(insertPairs).notes(keyWithoutValue)
+                .reports("insert (...) completed").shows("(1/10)", 1).then(pageMenu),
             {"0\n", mainMenu},
             {"0\n", ""},
         });
@@ -167,7 +183,7 @@ TEST_F(MapPage, PairsEndWithTheirLine) {
             {"", mainMenu},
             framed(enterPage(), "", 0, pageMenu),
             refused("3\n" + std::string(line), insertPairs, keyWithoutValue, pageMenu),
-            item("6\n", "", "operator () returned NULL", "", 0, pageMenu),
+            item("6\n").reports("operator () returned NULL").shows("", 0).then(pageMenu),
             {"0\n", mainMenu},
             {"0\n", ""},
         });
@@ -182,16 +198,19 @@ TEST_F(MapPage, AtATerminalTheScreenClearsBeforeEachReport) {
     expectTerminalSession({
         programStart,
         framed(enterPage(), "", 0, pageMenu),
-        item("3\n1 10 2 20\n", insertPairs, "insert (...) completed", "(1/10),=>(2/20)", 2, pageMenu),
-        noted("3\n3 30 4\n", insertPairs, keyWithoutValue, "insert (...) completed",
-              "(1/10),=>(2/20),(3/30)", 3, pageMenu),
-        noted("3\n5 50 x\n", insertPairs, notANumber, "insert (...) completed",
-              "(1/10),=>(2/20),(3/30),(5/50)", 4, pageMenu),
+        item("3\n1 10 2 20\n").prompts(insertPairs).reports("insert (...) completed")
+            .shows("(1/10),=>(2/20)", 2).then(pageMenu),
+        item("3\n3 30 4\n").prompts(insertPairs).notes(keyWithoutValue)
+            .reports("insert (...) completed").shows("(1/10),=>(2/20),(3/30)", 3).then(pageMenu),
+        item("3\n5 50 x\n").prompts(insertPairs).notes(notANumber).reports("insert (...) completed")
+            .shows("(1/10),=>(2/20),(3/30),(5/50)", 4).then(pageMenu),
         refused("3\n6\n", insertPairs, keyWithoutValue, pageMenu),
         badNumber("4\nq\n", keyToSearch, pageMenu),
-        item("4\n3\n", keyToSearch, "find () returned 30", "(1/10),(2/20),=>(3/30),(5/50)", 4, pageMenu),
+        item("4\n3\n").prompts(keyToSearch).reports("find () returned 30")
+            .shows("(1/10),(2/20),=>(3/30),(5/50)", 4).then(pageMenu),
         framed("7\n", "(1/10),(2/20),=>(3/30),(5/50)", 4, removeMenu),
-        item("4\n20\n", valueToRemove, "removeByVal () returned 2", "(1/10),(3/30),(5/50)", 3, removeMenu),
+        item("4\n20\n").prompts(valueToRemove).reports("removeByVal () returned 2")
+            .shows("(1/10),(3/30),(5/50)", 3).then(removeMenu),
         framed("0\n", "(1/10),(3/30),(5/50)", 3, pageMenu),
         {"0\n", mainMenu},
         {"0\n", ""},
@@ -217,7 +236,8 @@ TEST_F(MapPage, EndOfInputAfterAKeyDropsIt) {
     expectSession({
         {"", mainMenu},
         framed(enterPage(), "", 0, pageMenu),
-        item("3\n1 10 2", insertPairs, "insert (...) completed", "(1/10)", 1, pageMenu),
+        item("3\n1 10 2").prompts(insertPairs).reports("insert (...) completed").shows("(1/10)", 1)
+            .then(pageMenu),
         {"", "\n"},
         {"", mainMenu},
         {"", "\n"},

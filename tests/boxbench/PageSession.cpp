@@ -54,13 +54,6 @@ void replaceAll(std::string& text, const std::string& from, const std::string& t
         text.replace(at, from.size(), to);
 }
 
-std::string typed(const std::vector<Step>& steps) {
-    std::string input;
-    for (const Step& step : steps)
-        input += step.input;
-    return input;
-}
-
 void expectOutput(const testing_support::SessionResult& session, const std::string& expected) {
     EXPECT_EQ(session.exitCode, 0);
     EXPECT_EQ(session.output, expected);
@@ -100,28 +93,41 @@ Step PageSession::framed(const std::string& input, const std::string& body, int 
     return {input, screenClear + "\n\n\n" + print(body, entries) + menu};
 }
 
-Step PageSession::item(const std::string& input, const Prompts& prompts, const std::string& report,
-                       const std::string& body, int entries) const {
-    return item(input, prompts, report, body, entries, pageDrawing);
+ItemStep::ItemStep(const PageSession& page, std::string typed)
+    : page(page), typed(std::move(typed)), menu(page.pageDrawing) {}
+
+ItemStep& ItemStep::prompts(const Prompts& texts) {
+    written = texts;
+    return *this;
 }
 
-Step PageSession::item(const std::string& input, const Prompts& prompts, const std::string& report,
-                       const std::string& body, int entries, const std::string& menu) const {
-    return noted(input, prompts, "", report, body, entries, menu);
+ItemStep& ItemStep::notes(const std::string& text) {
+    note = text;
+    return *this;
 }
 
-Step PageSession::noted(const std::string& input, const Prompts& prompts, const std::string& note,
-                        const std::string& report, const std::string& body, int entries) const {
-    return noted(input, prompts, note, report, body, entries, pageDrawing);
+ItemStep& ItemStep::reports(const std::string& text) {
+    report = text;
+    return *this;
 }
 
-Step PageSession::noted(const std::string& input, const Prompts& prompts, const std::string& note,
-                        const std::string& report, const std::string& body, int entries,
-                        const std::string& menu) const {
+ItemStep& ItemStep::shows(const std::string& printedBody, int printedEntries) {
+    body = printedBody;
+    entries = printedEntries;
+    return *this;
+}
+
+ItemStep& ItemStep::then(const std::string& nextMenu) {
+    menu = nextMenu;
+    return *this;
+}
+
+ItemStep::operator Step() const {
     std::string output;
-    for (const std::string& prompt : prompts.texts)
+    for (const std::string& prompt : written.texts)
         output += "\n\n" + prompt;
-    return {input, output + screenClear + note + "\n" + report + "\n\n" + print(body, entries) + menu};
+    return {typed, output + PageSession::screenClear + note + "\n" + report + "\n\n" +
+                       page.print(body, entries) + menu};
 }
 
 Step PageSession::twoPrints(const std::string& input, const std::string& label,
@@ -145,9 +151,7 @@ Step PageSession::refused(const std::string& input, const std::string& prompt,
 }
 
 std::string PageSession::expectedOutput(const std::vector<Step>& steps) const {
-    std::string expected;
-    for (const Step& step : steps)
-        expected += step.output;
+    std::string expected = testing_support::Script(steps).output;
     replaceAll(expected, mainMenu, mainMenuFor(kindName).drawing);
     return expected;
 }
@@ -158,7 +162,7 @@ void PageSession::expectSession(const std::vector<Step>& steps) const {
     ASSERT_FALSE(main.number.empty()) << main.drawing;
     std::string expected = expectedOutput(steps);
     replaceAll(expected, screenClear, "");
-    expectOutput(runSession(BOXBENCH, typed(steps)), expected);
+    expectOutput(runSession(BOXBENCH, testing_support::Script(steps).input), expected);
 }
 
 void PageSession::expectTerminalSession(const std::vector<Step>& steps) const {
@@ -166,7 +170,8 @@ void PageSession::expectTerminalSession(const std::vector<Step>& steps) const {
         GTEST_SKIP() << "no terminal sessions on this platform";
     } else {
         ASSERT_FALSE(mainMenuFor(kindName).number.empty()) << mainMenuFor(kindName).drawing;
-        expectOutput(runTerminalSession(BOXBENCH, typed(steps)), expectedOutput(steps));
+        expectOutput(runTerminalSession(BOXBENCH, testing_support::Script(steps).input),
+                     expectedOutput(steps));
     }
 }
 

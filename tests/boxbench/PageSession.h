@@ -7,6 +7,7 @@
 // steps of a session are then built from the fixture's shapes.
 
 #include "Session.h"
+#include "SessionScript.h"
 
 #include <gtest/gtest.h>
 
@@ -18,10 +19,7 @@ namespace boxbench_sessions {
 
 // One step of a session: what is typed, and everything the console writes
 // in answer up to the next "Choice: ".
-struct Step {
-    std::string input;
-    std::string output;
-};
+using testing_support::Step;
 
 // The prompts an item writes before its report: none ("" or {}), one, or
 // several in order ({first, second}).
@@ -33,7 +31,40 @@ struct Prompts {
     std::vector<std::string> texts;
 };
 
+class PageSession;
+
+// An item's step, its parts named as it is written:
+//   item("3\n1 2 3\n").prompts(push).reports("push () completed").shows("3,?,?", 3)
+// what is typed, the prompts the item writes (none if not named), the note a
+// refused value left for the report (notes), the report, the page's print
+// after it (body and number of elements) and the menu drawn next (then; the
+// page's own if not named).
+class ItemStep {
+public:
+    ItemStep(const PageSession& page, std::string typed);
+
+    ItemStep& prompts(const Prompts& texts);
+    ItemStep& notes(const std::string& note);
+    ItemStep& reports(const std::string& text);
+    ItemStep& shows(const std::string& body, int entries);
+    ItemStep& then(const std::string& menu);
+
+    operator Step() const;
+
+private:
+    const PageSession& page;
+    std::string typed;
+    Prompts written;
+    std::string note;
+    std::string report;
+    std::string body;
+    int entries = 0;
+    std::string menu;
+};
+
 class PageSession : public ::testing::Test {
+    friend class ItemStep;
+
 protected:
     PageSession(std::string kind, std::string pageMenu);
 
@@ -65,19 +96,9 @@ protected:
     Step framed(const std::string& input, const std::string& body, int entries,
                 const std::string& menu) const;
 
-    // An item with its prompts, its report and the print, then the menu.
-    Step item(const std::string& input, const Prompts& prompts, const std::string& report,
-              const std::string& body, int entries) const;
-    Step item(const std::string& input, const Prompts& prompts, const std::string& report,
-              const std::string& body, int entries, const std::string& menu) const;
-
-    // An item that kept values before refusing the rest of its line: its
-    // report starts with the note, right after the screen clear.
-    Step noted(const std::string& input, const Prompts& prompts, const std::string& note,
-               const std::string& report, const std::string& body, int entries) const;
-    Step noted(const std::string& input, const Prompts& prompts, const std::string& note,
-               const std::string& report, const std::string& body, int entries,
-               const std::string& menu) const;
+    // An item with its prompts, its report and the print, then the menu:
+    // see ItemStep.
+    ItemStep item(const std::string& typed) const { return ItemStep(*this, typed); }
 
     // The copy and assignment items print their result, then the page's
     // container; both prints are the same.

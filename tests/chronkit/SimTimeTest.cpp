@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -103,6 +104,32 @@ TEST_F(SimTimeTest, ComparisonsAndArithmetic) {
     EXPECT_EQ(t -= a, b);
     EXPECT_EQ(t *= 3.0, SimTime(10, 500));
     EXPECT_EQ(t /= 0.5, SimTime(21, 0));
+}
+
+// Products and quotients round once, from the exact value. Rounding it
+// first to a long double turned these results, a hair below a half, into
+// halves that rounded away. Expected values: the exact product or quotient
+// of the count and the double (rational arithmetic), rounded half away.
+TEST_F(SimTimeTest, ProductsAndQuotientsRoundOnceFromTheExactValue) {
+    struct Case {
+        const char* what;
+        SimTime actual;
+        long long fracs;
+    } cases[] = {
+        {"43964 * 0.4954849422254572", SimTime(0, 43964) * 0.4954849422254572, 21783},
+        {"400312265 * 1.6285563358894337", SimTime(0, 400312265) * 1.6285563358894337,
+         651931075},
+        {"-61395 * -2.8616255395390504", SimTime(0, -61395) * -2.8616255395390504, 175689},
+        {"2089388 / 0.45981002083065353", SimTime(0, 2089388) / 0.45981002083065353, 4544024},
+        {"-615738185773 / -1.1197812635220388",
+         SimTime(-615738185, -773) / -1.1197812635220388, 549873627851},
+        {"80876 / 0.40023258978831855", SimTime(0, 80876) / 0.40023258978831855, 202072},
+        {"hours 197.0685751388889", SimTime::convertHours(197.0685751388889), 709446870},
+        {"hours 45.45730236111111", SimTime::convertHours(45.45730236111111), 163646288},
+        {"hours 46.13834541666667", SimTime::convertHours(46.13834541666667), 166098043},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.actual.inFracs(), static_cast<double>(c.fracs)) << c.what;
 }
 
 TEST_F(SimTimeTest, ResultsBeyondTheRangeHoldAtItsEnds) {
@@ -216,11 +243,15 @@ TEST_F(SimTimeTest, PrintFormats) {
         EXPECT_EQ(printed(c.time, c.format), c.text) << c.format;
 }
 
-TEST_F(SimTimeTest, ReadGivesBackWhatPrintWrote) {
-    const SimTime values[] = {SimTime(),          SimTime(0, -1),          SimTime(12, 1, 2, 3, 4, 5),
-                              SimTime(-400, 0, 0, 0, 0, 1), largest, smallest};
-    const char* formats[] = {"%D:%0s:%0H:%0M:%0S:%0F", "%D/%s/%H/%M/%S/%F", "%D %0h:%0M:%0S.%0F",
-                             "%0F%0S%0M%0H%0s%D"};
+// Prints each value with each format and reads it back with the same.
+void expectEachReadsBack(std::initializer_list<const char*> formats) {
+    const SimTime values[] = {SimTime(),
+                              SimTime(0, -1),
+                              SimTime(12, 1, 2, 3, 4, 5),
+                              SimTime(-400, 0, 0, 0, 0, 1),
+                              SimTime(123456, 2, 7, 59, 59, 999),
+                              largest,
+                              smallest};
     for (const char* format : formats) {
         for (const SimTime& value : values) {
             const std::string text = printed(value, format);
@@ -231,6 +262,24 @@ TEST_F(SimTimeTest, ReadGivesBackWhatPrintWrote) {
             EXPECT_EQ(in.get(), '\n');  // nothing behind the value was taken
         }
     }
+}
+
+TEST_F(SimTimeTest, ReadGivesBackWhatPrintWrote) {
+    expectEachReadsBack({"%D:%0s:%0H:%0M:%0S:%0F", "%D/%s/%H/%M/%S/%F", "%D %0h:%0M:%0S.%0F",
+                         "%0F%0S%0M%0H%0s%D"});
+}
+
+// read() gives back what print() wrote for every format whose fields add
+// up to the value (days, shift, hour, minutes, seconds and fractions, or
+// days, hour of the day, minutes, seconds and fractions, each once) in which
+// no two unpadded fields stand side by side (with only padded fields or
+// nothing between them), and no text beginning with a digit follows an
+// unpadded field and the padded ones behind it. An unpadded field leaves
+// the padded fields right behind it their widths of digits.
+TEST_F(SimTimeTest, ReadGivesBackWhatPrintWroteWithFieldsSideBySide) {
+    expectEachReadsBack({"%D%0s%0H%0M%0S%0F", "%0D%0s%0H%0M%0S%0F", "%D%0s%0H:%M%0S%0F",
+                         "%D%0h%0M%0S%0F", "-%D%0s%0H%0M%0S.%F", "%D:%s:%H:%M:%S.%F",
+                         "%D %h%0M%0S%0F", "%D%0s%0H%0M%0S%0F:"});
 }
 
 TEST_F(SimTimeTest, ReadMatchesFormats) {
@@ -245,6 +294,14 @@ TEST_F(SimTimeTest, ReadMatchesFormats) {
         {"%D : %s", "0:1", SimTime(0, 1, 0, 0, 0, 0)},
         {"%D : %s", "0   :\t1", SimTime(0, 1, 0, 0, 0, 0)},
         {"%0H%0M", "730", SimTime(0, 0, 7, 30, 0, 0)},  // a padded field takes its width
+        // An unpadded field leaves the padded ones right behind it their
+        // widths (the numbers read off the digits by hand).
+        {"%D%0s%0H%0M%0S%0F", "12120304005", SimTime(12, 1, 2, 3, 4, 5)},
+        {"%D%0s%0H%0M%0S%0F", "-1275959999", SimTime(-1, 2, 7, 59, 59, 999)},
+        {"%D%0s%0H%0M%0S%0F", "0000000000", SimTime()},
+        {"%D%0s", "52", SimTime(5, 2, 0, 0, 0, 0)},
+        {"%D%0s%0H:%M%0S%0F", "4321:7501002", SimTime(43, 2, 1, 75, 1, 2)},
+        {"%S%0F s", "12345 s", SimTime(12, 345)},
         {"%S s", "42 s", SimTime(42, 0)},
         {"%%%S", "%7", SimTime(7, 0)},
     };
@@ -415,6 +472,71 @@ TEST_F(SimTimeSettings, BadSettingsWarnOnceEachAndKeepTheDefaults) {
                             "SecondsPerShift", "Epoch", "InputFormat", "OutputFormat"})
         EXPECT_NE(warnings.find(std::string(key) + " = "), std::string::npos) << key;
     expectDefaults();
+}
+
+// A simulated day begins at the epoch's time of day and carries the date on
+// which it began: the calendar parts and strftime's date and time of day
+// are those of the simulated day, for whatever length of day the units
+// give. With the epoch 2000-01-01 12:00:00 a local 2 January 06:00 lies in
+// day 0, the day of 1 January, at its 18th hour. Expected: Python's
+// datetime, the epoch's date plus the whole days of (local - epoch), and
+// the rest as the time of day.
+TEST_F(SimTimeSettings, CalendarOfAnEpochWithATimeOfDay) {
+    EXPECT_EQ(setUpWith("[SimTime]\nEpoch = 2000-01-01 12:00:00\n"), "");
+    struct Case {
+        int monthDay, month, year, hour, minute, second;
+        int days, expectedMonthDay, expectedMonth, expectedYear;
+        const char* strftimeText;  // "%F %T %a %j"
+    } cases[] = {
+        {2, 1, 2000, 6, 0, 0, 0, 1, 1, 2000, "2000-01-01 18:00:00 Sat 001"},
+        {2, 1, 2000, 12, 0, 0, 1, 2, 1, 2000, "2000-01-02 00:00:00 Sun 002"},
+        {1, 1, 2000, 11, 59, 59, -1, 31, 12, 1999, "1999-12-31 23:59:59 Fri 365"},
+        {1, 3, 2000, 0, 0, 0, 59, 29, 2, 2000, "2000-02-29 12:00:00 Tue 060"},
+        {1, 1, 2001, 12, 0, 0, 366, 1, 1, 2001, "2001-01-01 00:00:00 Mon 001"},
+        {31, 12, 1999, 12, 0, 1, -1, 31, 12, 1999, "1999-12-31 00:00:01 Fri 365"},
+    };
+    for (const Case& c : cases) {
+        const SimTime t =
+            SimTime::convertSysDate(c.monthDay, c.month, c.year, c.hour, c.minute, c.second);
+        EXPECT_EQ(t.Days(), c.days) << c.strftimeText;
+        EXPECT_EQ(t.MonthDay(), c.expectedMonthDay) << c.strftimeText;
+        EXPECT_EQ(t.Month(), c.expectedMonth) << c.strftimeText;
+        EXPECT_EQ(t.Year(), c.expectedYear) << c.strftimeText;
+        char buffer[40];
+        t.strftime(buffer, sizeof buffer, "%F %T %a %j");
+        EXPECT_STREQ(buffer, c.strftimeText);
+    }
+}
+
+// 29 February exists in the years the Gregorian rule makes leap years:
+// every fourth, but of the centuries only every fourth (Python's
+// calendar.isleap gave the table). An epoch on that day is kept as it
+// stands; on any other year it is refused.
+TEST_F(SimTimeSettings, EpochOnTheTwentyNinthOfFebruaryFollowsTheLeapYearRule) {
+    struct Case {
+        const char* year;
+        bool leap;
+    } cases[] = {
+        {"2000", true},  {"2400", true},   {"1600", true},  {"0", true},     {"-400", true},
+        {"2004", true},  {"-4", true},     {"1900", false}, {"2100", false}, {"1800", false},
+        {"2001", false}, {"-100", false},  {"2023", false},
+    };
+    for (const Case& c : cases) {
+        const std::string warnings =
+            setUpWith(std::string("[SimTime]\nEpoch = ") + c.year + "-02-29 06:30:00\n");
+        if (c.leap) {
+            EXPECT_EQ(warnings, "") << c.year;
+            const SimTime epoch;
+            EXPECT_EQ(epoch.MonthDay(), 29) << c.year;
+            EXPECT_EQ(epoch.Month(), 2) << c.year;
+            EXPECT_EQ(epoch.Year(), std::stoi(c.year)) << c.year;
+            EXPECT_EQ(SimTime::convertSysDate(29, 2, std::stoi(c.year), 6, 30, 0), epoch) << c.year;
+        } else {
+            EXPECT_EQ(linesIn(warnings), 1) << c.year;
+            EXPECT_EQ(SimTime::convertSysDate(1, 1, 2000, 0, 0, 0), SimTime()) << c.year;
+        }
+        SimTime::cleanup();
+    }
 }
 
 TEST_F(SimTimeSettings, MalformedEpochs) {

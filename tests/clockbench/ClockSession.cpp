@@ -53,10 +53,7 @@ std::string typedLines(const std::string& choice, const std::vector<std::string>
 
 Script::Script() : menus{mainMenu} { type("\n", listing(slots, true) + mainMenu.drawing()); }
 
-void Script::type(const std::string& typed, const std::string& answer) {
-    input += typed;
-    output += answer;
-}
+void Script::type(const std::string& typed, const std::string& answer) { add({typed, answer}); }
 
 std::string Script::currentMenu() const { return menus.back().drawing(); }
 

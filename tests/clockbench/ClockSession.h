@@ -8,6 +8,7 @@
 // with TZ=UTC, so local time is fixed.
 
 #include "Session.h"
+#include "SessionScript.h"
 
 #include <gtest/gtest.h>
 
@@ -33,10 +34,10 @@ extern const Menu mainMenu;
 // Two line ends, the optional pause, one line end, the five slots, a line end.
 std::string listing(const Slots& slots, bool pause);
 
-class Script {
+// A session script that knows clockbench's shapes; its input and output
+// grow with each step, as every console's script does.
+class Script : public testing_support::Script {
 public:
-    std::string input;
-    std::string output;
     Slots slots = zeros;
 
     // Program start: the listing with pause (answered), then the main menu.

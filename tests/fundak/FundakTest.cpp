@@ -50,7 +50,11 @@ TEST_F(SettingsFile, ReadsSectionsKeysAndNumbers) {
           "name = Sim Time\n"
           "[Other]\n"
           "start = 99\n");
+    // Both kinds of comment are skipped without a word: a comment taken for
+    // a malformed line would be named on standard error.
+    testing::internal::CaptureStderr();
     ASSERT_EQ(fundakSetup(path.c_str()), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_STREQ(fundakString("", "top", "-"), "level");
     EXPECT_EQ(fundakInt("Clock", "start", 0), 12);
     EXPECT_DOUBLE_EQ(fundakDouble("Clock", "step", 0), 0.25);

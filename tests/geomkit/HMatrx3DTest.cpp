@@ -6,6 +6,7 @@
 #include <iomanip>
 #include <limits>
 #include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -20,13 +21,36 @@ double largestDifference(const HMatrx3D& a, const HMatrx3D& b) {
     return largest;
 }
 
+// Within 1e-12, or a few units in the last place of a larger component.
 void expectPoint(const Vec3D& expected, const Vec3D& actual, const std::string& what) {
-    EXPECT_NEAR(expected.x, actual.x, 1e-12) << what;
-    EXPECT_NEAR(expected.y, actual.y, 1e-12) << what;
-    EXPECT_NEAR(expected.z, actual.z, 1e-12) << what;
+    auto tolerance = [](double value) {
+        return std::fmax(1e-12, 4 * std::numeric_limits<double>::epsilon() * std::fabs(value));
+    };
+    EXPECT_NEAR(expected.x, actual.x, tolerance(expected.x)) << what;
+    EXPECT_NEAR(expected.y, actual.y, tolerance(expected.y)) << what;
+    EXPECT_NEAR(expected.z, actual.z, tolerance(expected.z)) << what;
 }
 
 Angle degrees(double value) { return Angle(value, Angle::DEG); }
+
+// Close to within a few units in the last place (or both exactly zero).
+void expectClose(double expected, double actual, const std::string& what) {
+    EXPECT_NEAR(expected, actual, 4 * std::numeric_limits<double>::epsilon() * std::fabs(expected))
+        << what;
+}
+
+void expectAllNaN(const HMatrx3D& m, const std::string& what) {
+    for (unsigned r = 1; r <= 4; ++r)
+        for (unsigned c = 1; c <= 4; ++c)
+            EXPECT_TRUE(std::isnan(m(r, c))) << what << " " << r << ", " << c << ": " << m(r, c);
+}
+
+void expectMatrix(const HMatrx3D& expected, const HMatrx3D& actual, const std::string& what) {
+    for (unsigned r = 1; r <= 4; ++r)
+        for (unsigned c = 1; c <= 4; ++c)
+            expectClose(expected(r, c), actual(r, c),
+                        what + " " + std::to_string(r) + ", " + std::to_string(c));
+}
 
 // Matrices with well-separated singular values, used by the identities.
 std::vector<HMatrx3D> wellConditioned() {
@@ -186,11 +210,16 @@ TEST(HMatrx3D, InverseOfASingularMatrixIsAllNaN) {
 // Points are columns: M * v applies M; v * M multiplies the row, so it
 // applies the transpose. In both the result is divided by its fourth
 // component unless that is 0 or 1.
+// The last cases have components beyond the range of a double whose
+// quotients are within it (exact results in rational arithmetic, rounded
+// once).
 TEST(HMatrx3D, VectorProductsWithHomogeneousDivision) {
     const HMatrx3D move = moveHMatrx3D(Vec3D(1, 2, 3));
     const HMatrx3D doubleW(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 2);
     const HMatrx3D zeroW(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0);
     const HMatrx3D perspective(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0);
+    const HMatrx3D wide(1e200, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 1e200, 0, 0, 0);
+    const HMatrx3D wider(1e300, 1e300, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1e300);
     struct Case {
         const char* what;
         Vec3D actual;
@@ -204,6 +233,10 @@ TEST(HMatrx3D, VectorProductsWithHomogeneousDivision) {
         {"w 2 halves, row form", Vec3D(4, 6, 8) * doubleW, Vec3D(2, 3, 4)},
         {"w 0 leaves the vector", zeroW * Vec3D(4, 6, 8), Vec3D(4, 6, 8)},
         {"perspective divides by z", perspective * Vec3D(4, 6, 8), Vec3D(0.5, 0.75, 1)},
+        {"w 1e400", wide * Vec3D(1e200, 1, 1), Vec3D(1, 0, 0)},
+        {"w 1e400, row form", Vec3D(1e200, 1, 1) * wide.trans(), Vec3D(1, 0, 0)},
+        {"x 4e310", wider * Vec3D(1e10, 3e10, 5), Vec3D(4e10, 3e-290, 5e-300)},
+        {"x 4e310, row form", Vec3D(1e10, 3e10, 5) * wider.trans(), Vec3D(4e10, 3e-290, 5e-300)},
     };
     for (const Case& c : cases)
         expectPoint(c.expected, c.actual, c.what);
@@ -288,6 +321,105 @@ TEST(HMatrx3D, PrintWritesFourRows) {
     EXPECT_EQ("   1    0    0    0\n   0    1    0    0\n"
               "   0    0    1    0\n   0    0    0    1\n7",
               wide.str());
+}
+
+// Elimination must exchange rows when a diagonal element is 0.
+TEST(HMatrx3D, InverseNeedingARowExchange) {
+    const HMatrx3D identity;
+    const HMatrx3D cases[] = {
+        HMatrx3D(0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1),
+        ZrotHMatrx3D(degrees(90)),
+        XrotHMatrx3D(degrees(-90)) * moveHMatrx3D(Vec3D(1, 2, 3)),
+        HMatrx3D(0, 0, 0, 1, 0, 0, 2, 0, 0, 3, 0, 0, 4, 0, 0, 0),
+    };
+    for (const HMatrx3D& m : cases) {
+        EXPECT_LT(largestDifference(identity, m * m.inv()), 1e-15);
+        EXPECT_LT(largestDifference(identity, m.inv() * m), 1e-15);
+    }
+    expectMatrix(HMatrx3D(0, 1, 0, 0, -1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1),
+                 ZrotHMatrx3D(degrees(90)).inv(), "Z 90");
+}
+
+// Well-conditioned matrices whose elements differ widely in size, and
+// matrices with subnormal elements, against their exact inverses (computed
+// in rational arithmetic and rounded once).
+TEST(HMatrx3D, InverseOfWidelyScaledMatrices) {
+    const double subnormal = 5e-324;
+    struct Case {
+        const char* what;
+        HMatrx3D matrix;
+        HMatrx3D inverse;
+    } cases[] = {
+        {"move by 2e12", moveHMatrx3D(Vec3D(2e12, 0, 0)), moveHMatrx3D(Vec3D(-2e12, 0, 0))},
+        {"move by 1e300", moveHMatrx3D(Vec3D(1e300, -1e300, 1)),
+         moveHMatrx3D(Vec3D(-1e300, 1e300, -1))},
+        {"scale 1e-7 then move 1e6",
+         HMatrx3D(1e-7, 0, 0, 1e6, 0, 1e-7, 0, -1e6, 0, 0, 1e-7, 3e6, 0, 0, 0, 1),
+         HMatrx3D(1e7, 0, 0, -1e13, 0, 1e7, 0, 1e13, 0, 0, 1e7, -3e13, 0, 0, 0, 1)},
+        {"scale 1e-200", scaleHMatrx3D(Vec3D(1e-200, 1e-200, 1e-200)),
+         scaleHMatrx3D(Vec3D(1e200, 1e200, 1e200))},
+        {"subnormal beside the diagonal",
+         HMatrx3D(1, subnormal, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1),
+         HMatrx3D(1, -subnormal, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1)},
+        {"subnormal 1.5e-308 on the diagonal", scaleHMatrx3D(Vec3D(1.5e-308, 1, 1)),
+         scaleHMatrx3D(Vec3D(6.666666666666667e+307, 1, 1))},
+    };
+    for (const Case& c : cases)
+        expectMatrix(c.inverse, c.matrix.inv(), c.what);
+}
+
+// An inverse that a double cannot hold is refused like a singular one.
+TEST(HMatrx3D, InverseBeyondTheRangeOfADoubleIsAllNaN) {
+    expectAllNaN(scaleHMatrx3D(Vec3D(1e-310, 1, 1)).inv(), "1 / 1e-310");
+    expectAllNaN(scaleHMatrx3D(Vec3D(5e-324, 5e-324, 5e-324)).inv(), "1 / 5e-324");
+}
+
+// Exact determinants (rational arithmetic, rounded once) whose
+// intermediate products leave the range of a double.
+TEST(HMatrx3D, DeterminantOfWidelyScaledMatrices) {
+    struct Case {
+        const char* what;
+        HMatrx3D matrix;
+        double expected;
+    } cases[] = {
+        {"1e200 1e200 1e-200 1e-200",
+         HMatrx3D(1e200, 0, 0, 0, 0, 1e200, 0, 0, 0, 0, 1e-200, 0, 0, 0, 0, 1e-200),
+         0.9999999999999999},
+        {"equal rows of 1e200",
+         HMatrx3D(1e200, 2e200, 0, 0, 1e200, 2e200, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1), 0},
+        {"1e200 1e200 1e-100 1e-100",
+         HMatrx3D(1e200, 0, 0, 0, 0, 1e200, 0, 0, 0, 0, 1e-100, 0, 0, 0, 0, 1e-100), 1e200},
+        {"exchanged 1e300 and 1e-300",
+         HMatrx3D(0, 1e-300, 0, 0, 1e300, 0, 0, 0, 0, 0, 1e-300, 0, 0, 0, 0, 1e300),
+         -1.0000000000000002},
+        {"3e-170 2e-170 1e170 1e170",
+         HMatrx3D(3e-170, 0, 0, 0, 0, 2e-170, 0, 0, 0, 0, 1e170, 0, 0, 0, 0, 1e170),
+         6.000000000000001},
+    };
+    for (const Case& c : cases)
+        expectClose(c.expected, c.matrix.det(), c.what);
+}
+
+// Angles far beyond a turn: the reduction by whole turns is exact, so they
+// rotate by their value modulo 360 degrees (computed with integers).
+TEST(Angle, HugeDegreesReduceExactly) {
+    struct Case {
+        double degrees;
+        double sine, cosine;
+    } cases[] = {
+        {1e16, -0.9848077530122081, 0.17364817766692997},  // 280 mod 360
+        {1e17, -0.9848077530122081, 0.17364817766692997},
+        {1e20, -0.9848077530122081, 0.17364817766692997},
+        {-1e17, 0.984807753012208, 0.17364817766693041},  // 80
+        {1152921504606847232.0, 0.5299192642332049, 0.848048096156426},  // 2^60 + 256: 32
+        {18014398509481986.0, 0.898794046299167, 0.43837114678907746},  // 64
+        {1e300, 0, 1},  // 0
+    };
+    for (const Case& c : cases) {
+        const Angle angle = degrees(c.degrees);
+        EXPECT_NEAR(c.sine, angle.sine(), 1e-15) << c.degrees;
+        EXPECT_NEAR(c.cosine, angle.cosine(), 1e-15) << c.degrees;
+    }
 }
 
 TEST(Angle, KeepsItsValueInTheUnitItWasBuiltWith) {

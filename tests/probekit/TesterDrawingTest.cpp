@@ -1,17 +1,17 @@
 // The menu's drawing, written into a recording buffer instead of a console.
+#include "StandardStreams.h"
 #include "Tester.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <iostream>
 #include <streambuf>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
+
+using probekit_testing::inputFrom;
 
 // Keeps what reaches it as one piece per flush. A flush with nothing before
 // it (reading std::cin flushes the tied std::cout) adds no piece.
@@ -37,18 +37,6 @@ protected:
         return 0;
     }
 };
-
-// Standard input becomes a file holding text (the test runs in a process of
-// its own, so nothing else reads it).
-void inputFrom(const std::string& text) {
-    char name[] = "/tmp/tester-input-XXXXXX";
-    const int fd = mkstemp(name);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
-    close(fd);
-    ASSERT_NE(std::freopen(name, "r", stdin), nullptr);
-    unlink(name);
-}
 
 void nothing() {}
 

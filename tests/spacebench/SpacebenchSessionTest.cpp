@@ -2,6 +2,7 @@
 // console writes in answer.
 
 #include "Session.h"
+#include "SessionScript.h"
 
 #include <gtest/gtest.h>
 
@@ -119,10 +120,7 @@ std::string afterPause(const Slots& s) {
     return "\n\n-- press Enter to continue --\n" + listing(s);
 }
 
-struct Step {
-    std::string input;
-    std::string output;
-};
+using testing_support::Step;
 
 Step enter(int menu, const Slots& s) {
     return {std::to_string(menu) + "\n", shown(s) + subMenus[menu]};
@@ -138,14 +136,10 @@ Step item(int menu, const std::string& input, const std::string& text, const Slo
 
 // The output of the steps: the start-up listing and main menu first.
 void expectSession(const std::vector<Step>& steps) {
-    std::string input;
-    std::string expected = shown(Slots()) + mainMenu;
-    for (const Step& step : steps) {
-        input += step.input;
-        expected += step.output;
-    }
-    const testing_support::SessionResult session = runSession(SPACEBENCH, input);
-    EXPECT_EQ(expected, session.output);
+    testing_support::Script script{{"", shown(Slots()) + mainMenu}};
+    script.add(steps);
+    const testing_support::SessionResult session = runSession(SPACEBENCH, script.input);
+    EXPECT_EQ(script.output, session.output);
     EXPECT_EQ(0, session.exitCode);
 }
 
@@ -227,7 +221,7 @@ TEST(Spacebench, OneItemOfEachMenu) {
     }
 }
 
-// Slot indices clamp into 0 .. 1 (a number too large for an int included),
+// Slot indices clamp into 0 .. 1 (numbers beyond an int's range included),
 // row and column numbers into 1 .. 4.
 TEST(Spacebench, IndicesAreClamped) {
     Slots vectorSet;
@@ -244,6 +238,12 @@ TEST(Spacebench, IndicesAreClamped) {
         leave(vectorSet),
         enter(3, vectorSet),
         item(3, "1\n-3\n99999999999\n\n",
+             "\n\nEnter the index of the HMatrx3D to store the result in: "
+             "\nEnter the index of the Vec3D to use: "
+             "\n\n  'M [0] = moveHMatrx3D (V [1]' = " + matrix(moved.m0, 34),
+             moved),
+        // Below int's range as above it: the nearest int, then clamped.
+        item(3, "1\n-99999999999\n99999999999\n\n",
              "\n\nEnter the index of the HMatrx3D to store the result in: "
              "\nEnter the index of the Vec3D to use: "
              "\n\n  'M [0] = moveHMatrx3D (V [1]' = " + matrix(moved.m0, 34),
@@ -368,6 +368,10 @@ TEST(Spacebench, EndOfInputEndsTheProgram) {
         {"2\n4\n1", shown(Slots()) + subMenus[2] +
                         "\n\nEnter the 2 indexes of the HMatrx3Ds you want to be compared: " +
                         subMenus[2] + ending},
+        // No index at all: the item stores nothing.
+        {"3\n4\n", shown(Slots()) + subMenus[3] +
+                        "\n\nEnter the index of the HMatrx3D to store the result in: " +
+                        subMenus[3] + ending},
         {"2\n1\n", shown(Slots()) + subMenus[2] + "\n\n  'M [0] = HMatrx3D m' = " +
                        matrix(identity, 25) + afterPause(Slots()) + subMenus[2] + ending},
     };

@@ -2,6 +2,7 @@
 
 #include "SessionProcess.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace testing_support {
@@ -14,6 +15,30 @@ SessionResult runSessionFromFile(const std::string& program, const std::string& 
                                  int timeoutSeconds) {
     return detail::runProcess(program, input, true, timeoutSeconds);
 }
+
+namespace detail {
+
+const char* const OutputRecord::killedNote = "\n[session killed after timeout]\n";
+
+void OutputRecord::add(const char* data, std::size_t count) {
+    if (added < limit)
+        bytes.append(data, std::min(count, limit - added));
+    added += count;
+}
+
+std::string OutputRecord::withNotes(std::string text, bool killed) const {
+    if (added > limit)
+        text += cutNote(limit);
+    if (killed)
+        text += killedNote;
+    return text;
+}
+
+std::string OutputRecord::cutNote(std::size_t limit) {
+    return "\n[output cut here: more than " + std::to_string(limit) + " bytes]\n";
+}
+
+}  // namespace detail
 
 std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;

@@ -15,7 +15,9 @@ struct SessionResult {
 };
 
 // Runs program with input as its whole standard input, standard error going
-// to the test's own. Kills the program after timeoutSeconds.
+// to the test's own. Kills the program timeoutSeconds after it started,
+// whether it printed meanwhile or not. The output is kept up to a cap (16
+// MiB), where a note says that it was cut.
 SessionResult runSession(const std::string& program, const std::string& input,
                          int timeoutSeconds = 60);
 

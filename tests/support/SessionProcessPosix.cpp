@@ -1,15 +1,12 @@
 // Scripted sessions on Linux: fork, exec and two pipes, pumped with poll.
 #include "SessionProcess.h"
+#include "SessionPump.h"
 
-#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
-#include <poll.h>
 #include <stdexcept>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "ExecProgram.h"
@@ -31,65 +28,6 @@ struct Pipe {
     }
     void closeBoth() { close(0); close(1); }
 };
-
-// Writes input to inFd and reads outFd until the child closes it, both
-// without blocking on each other, so large transcripts cannot deadlock.
-std::string pump(int inFd, const std::string& input, int outFd, pid_t child, int timeoutSeconds) {
-    std::string output;
-    std::size_t written = 0;
-    if (inFd >= 0)
-        fcntl(inFd, F_SETFL, O_NONBLOCK);
-    if (inFd >= 0 && input.empty()) {
-        ::close(inFd);
-        inFd = -1;
-    }
-    int waitedMs = 0;
-    for (;;) {
-        pollfd fds[2];
-        int count = 0;
-        fds[count++] = pollfd{outFd, POLLIN, 0};
-        if (inFd >= 0)
-            fds[count++] = pollfd{inFd, POLLOUT, 0};
-        int ready = poll(fds, count, 100);
-        if (ready == 0) {
-            waitedMs += 100;
-            if (waitedMs > timeoutSeconds * 1000) {
-                kill(child, SIGKILL);
-                output += "\n[session killed after timeout]\n";
-                break;
-            }
-            continue;
-        }
-        if (ready < 0 && errno == EINTR)
-            continue;
-        if (inFd >= 0 && (fds[1].revents & (POLLOUT | POLLERR | POLLHUP))) {
-            ssize_t n = write(inFd, input.data() + written, input.size() - written);
-            if (n > 0)
-                written += static_cast<std::size_t>(n);
-            if (n < 0 || written == input.size()) {
-                ::close(inFd);
-                inFd = -1;
-            }
-        }
-        if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
-            char buffer[4096];
-            ssize_t n = read(outFd, buffer, sizeof buffer);
-            if (n <= 0)
-                break;
-            output.append(buffer, static_cast<std::size_t>(n));
-        }
-    }
-    if (inFd >= 0)
-        ::close(inFd);
-    return output;
-}
-
-int waitFor(pid_t child) {
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 }  // namespace
 
@@ -125,11 +63,11 @@ SessionResult runProcess(const std::string& program, const std::string& input, b
     in.close(0);
     if (fromFile)
         ::close(inputFile);
-    int inFd = fromFile ? -1 : in.fd[1];
+    const PumpEnds ends{out.fd[0], fromFile ? -1 : in.fd[1], true};
     in.fd[1] = -1;  // pump closes it
     SessionResult result;
-    result.output = pump(inFd, fromFile ? std::string() : input, out.fd[0], child, timeoutSeconds);
-    result.exitCode = waitFor(child);
+    result.output = pump(ends, fromFile ? std::string() : input, child, timeoutSeconds);
+    result.exitCode = waitForExit(child);
     return result;
 }
 

@@ -13,7 +13,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <fstream>
 #include <stdexcept>
@@ -113,15 +112,13 @@ void writeAll(HANDLE pipe, const std::string& input) {
     }
 }
 
-std::string readAll(HANDLE pipe, std::atomic<bool>& active) {
-    std::string output;
-    char buffer[4096];
+// Reads until the program's end is closed. What is kept is capped, but the
+// pipe is drained to the end, so that the program never blocks on it.
+void readAll(HANDLE pipe, detail::OutputRecord& output) {
+    char buffer[65536];
     DWORD n = 0;
-    while (ReadFile(pipe, buffer, sizeof buffer, &n, nullptr) && n > 0) {
-        output.append(buffer, n);
-        active = true;
-    }
-    return output;
+    while (ReadFile(pipe, buffer, sizeof buffer, &n, nullptr) && n > 0)
+        output.add(buffer, n);
 }
 
 std::string linuxLineEnds(const std::string& raw) {
@@ -185,30 +182,21 @@ SessionResult runProcess(const std::string& program, const std::string& input,
             writeAll(in.write.get(), input);
         in.write.close();
     });
-    std::atomic<bool> active{false};
-    std::string raw;
-    std::thread drainer([&] { raw = readAll(out.read.get(), active); });
+    detail::OutputRecord output;
+    std::thread drainer([&] { readAll(out.read.get(), output); });
 
-    bool killed = false;
-    for (;;) {
-        active = false;
-        if (WaitForSingleObject(process.get(), static_cast<DWORD>(timeoutSeconds) * 1000) !=
-            WAIT_TIMEOUT)
-            break;
-        if (!active) {
-            TerminateProcess(process.get(), 0xC000013A);  // as if by Ctrl-C
-            WaitForSingleObject(process.get(), INFINITE);
-            killed = true;
-            break;
-        }
+    // The limit runs from the start, whether the program prints or not.
+    const DWORD limitMs = static_cast<DWORD>(timeoutSeconds) * 1000;
+    const bool killed = WaitForSingleObject(process.get(), limitMs) == WAIT_TIMEOUT;
+    if (killed) {
+        TerminateProcess(process.get(), 0xC000013A);  // as if by Ctrl-C
+        WaitForSingleObject(process.get(), INFINITE);
     }
     feeder.join();
     drainer.join();
 
     SessionResult result;
-    result.output = linuxLineEnds(raw);
-    if (killed)
-        result.output += "\n[session killed after timeout]\n";
+    result.output = output.withNotes(linuxLineEnds(output.kept()), killed);
     result.exitCode = killed ? -1 : exitCodeOf(process.get());
     return result;
 }

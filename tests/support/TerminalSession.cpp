@@ -1,14 +1,13 @@
 #include "TerminalSession.h"
 
-#include <cerrno>
+#include "SessionPump.h"
+
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
-#include <poll.h>
 #include <pty.h>
 #include <stdexcept>
 #include <sys/ioctl.h>
-#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -80,54 +79,6 @@ std::string keystrokes(const std::string& input) {
     return typed + endOfFileKey;
 }
 
-// Types into the master and reads it until the program's side is closed,
-// which Linux reports as EIO once every byte written there was read.
-std::string converse(int master, const std::string& typed, pid_t child, int timeoutSeconds) {
-    fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
-    std::string output;
-    std::size_t written = 0;
-    int waitedMs = 0;
-    for (;;) {
-        const bool typing = written < typed.size();
-        pollfd fd{master, static_cast<short>(POLLIN | (typing ? POLLOUT : 0)), 0};
-        const int ready = poll(&fd, 1, 100);
-        if (ready < 0 && errno == EINTR)
-            continue;
-        if (ready == 0) {
-            waitedMs += 100;
-            if (waitedMs > timeoutSeconds * 1000) {
-                kill(child, SIGKILL);
-                output += "\n[session killed after timeout]\n";
-                break;
-            }
-            continue;
-        }
-        if (typing && (fd.revents & POLLOUT)) {
-            const ssize_t n = write(master, typed.data() + written, typed.size() - written);
-            if (n > 0)
-                written += static_cast<std::size_t>(n);
-            else if (n < 0 && errno != EAGAIN)
-                written = typed.size();  // the program is gone: nobody reads on
-        }
-        if (fd.revents & (POLLIN | POLLHUP | POLLERR)) {
-            char buffer[4096];
-            const ssize_t n = read(master, buffer, sizeof buffer);
-            if (n > 0)
-                output.append(buffer, static_cast<std::size_t>(n));
-            else if (n == 0 || errno != EAGAIN)
-                break;
-        }
-    }
-    return output;
-}
-
-int waitFor(pid_t child) {
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 }  // namespace
 
 SessionResult runTerminalSession(const std::string& program, const std::string& input,
@@ -141,8 +92,11 @@ SessionResult runTerminalSession(const std::string& program, const std::string& 
         runOnTerminal(program, slave.get());
     slave.close();
     SessionResult result;
-    result.output = converse(master.get(), keystrokes(input), child, timeoutSeconds);
-    result.exitCode = waitFor(child);
+    // The master is both ends; Linux reports EIO on it once the program's
+    // side is closed and every byte written there was read.
+    const detail::PumpEnds ends{master.get(), master.get(), false};
+    result.output = detail::pump(ends, keystrokes(input), child, timeoutSeconds);
+    result.exitCode = detail::waitForExit(child);
     return result;
 }
 

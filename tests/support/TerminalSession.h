@@ -31,8 +31,9 @@ inline constexpr bool terminalSessionsAvailable = true;
 // is typed, at no fixed point of the output. Nor does it turn the program's
 // "\n" into "\r\n", so the output holds exactly the bytes the program wrote
 // and compares with a piped transcript. Standard error stays the test's own.
-// The program is killed after timeoutSeconds without output. input should
-// stay below the terminal's line buffer (4 KiB).
+// The program is killed timeoutSeconds after it started, and its output is
+// kept up to a cap, as runSession does. input should stay below the
+// terminal's line buffer (4 KiB).
 SessionResult runTerminalSession(const std::string& program, const std::string& input,
                                  int timeoutSeconds = 60);
 

@@ -1,13 +1,13 @@
-#ifndef BOXBENCH_FRAME_H
-#define BOXBENCH_FRAME_H
+#ifndef BOXBENCH_PAGE_H
+#define BOXBENCH_PAGE_H
 
-// The frame every boxbench page shares: element ownership, prompts, reading
-// of values, reports, the item shapes most pages repeat, the copy and
-// assignment items and the container prints.
+// What every boxbench page shares on top of probekit's console frame:
+// element ownership, the loops that read one or more values, reports, the
+// item shapes most pages repeat, the copy and assignment items, the
+// container prints and the page itself.
 
-#include "Tester.h"
+#include "ConsoleFrame.h"
 
-#include <initializer_list>
 #include <iostream>
 #include <unordered_set>
 
@@ -37,32 +37,20 @@ private:
 // The pool of the page that runs now.
 ElementPool& pagePool();
 
-// A newline followed by a flush: the only way boxbench ends a line.
-inline void lineEnd() { std::cout << std::endl; }
+using probekit::inputEnded;
+using probekit::lineEnd;
+using probekit::MenuTable;
+using probekit::Note;
+using probekit::readIndex;
+using probekit::readNumber;
+using probekit::refuseLine;
+using probekit::writePrompt;
 
-// Two line ends, then the prompt text; the user types on the same line.
-void writePrompt(const char* text);
-
-// When the note about refused input is written. An item that keeps nothing
-// of the line writes no report, so its note goes out at once and stays under
-// the prompt. An item that kept values reports them, and its report begins
-// with newScreen(): a note written before it would be wiped off a terminal,
-// so the report writes it, right after the screen clear (piped, the output
-// is the same either way).
-enum class Note { atOnce, inReport };
-
-// Refuses the rest of the current line: the note (at once or held for the
-// report), then the stream's error state cleared and the line discarded.
-// At the end of input it writes nothing.
-void refuseLine(const char* note, Note when);
-
-// Reads one value. On input that is not a number it writes "not a number:
-// input ignored" and discards the rest of the line; at the end of input it
-// writes nothing. Either way it returns false and the caller applies nothing.
-bool readNumber(int& value, Note when = Note::atOnce);
-// As readNumber, for slot indices. A negative number, or one larger than an
-// index can hold, gets "not a valid index: input ignored" instead.
-bool readIndex(unsigned& value);
+// Notes about refused input go out at once when the item keeps nothing of
+// the line: it writes no report, so the note stays under the prompt. An
+// item that kept values reports them, and its report begins with
+// newScreen(): the note is held for it and written right after the clear
+// (piped, the output is the same either way).
 
 // True when another value stands on the current line: blanks before it are
 // skipped, the line end is not.
@@ -71,9 +59,6 @@ bool valueFollowsOnLine();
 // Consumes the single character behind a value (normally its line end), and
 // the rest of the line when only blanks are left of it.
 void consumeOne();
-
-// True once standard input has ended; items then return without a report.
-bool inputEnded();
 
 // Prompts for one or more ints typed on one line and hands each, as a new
 // element in the order typed, to store(int*). Returns false when nothing
@@ -155,22 +140,16 @@ void printContainer(const char* kind, unsigned entries, Body body) {
 // NULL when empty), then ",?" for each element behind it.
 void printOneEnd(const char* kind, int entries, const int* end);
 
-struct PageItem {
-    MenuAction action;
-    const char* label;
-};
-
 // The page frame: global is set to container for the page's run, the page is
 // shown, its menu runs, then the container is deleted and the menu destroyed.
 // Elements the page created and did not delete are deleted last.
 // showPage prints the page's container(s).
 template <typename Container>
 void runPage(Container*& global, Container* container, const char* title,
-             MenuAction showPage, std::initializer_list<PageItem> items,
-             MenuAction endPage = nullptr);
+             MenuAction showPage, MenuTable items, MenuAction endPage = nullptr);
 
 // A sub-menu of a page: shown with the page's print on entry and again on exit.
-void runSubMenu(const char* title, MenuAction showPage, std::initializer_list<PageItem> items);
+void runSubMenu(const char* title, MenuAction showPage, MenuTable items);
 
 // "<label> returned ", the copy's print, then the page container's print.
 template <typename Container, typename Show>
@@ -206,14 +185,13 @@ private:
     ElementPool* outer;
 };
 void showFresh(MenuAction showPage);
-void addItems(Tester& menu, std::initializer_list<PageItem> items);
 }  // namespace detail
 
 template <typename Store>
 void readMoreValues(Store store) {
     while (inputPending()) {
         int value;
-        if (!readNumber(value, Note::inReport))
+        if (!readNumber(value, Note::held))
             return;
         consumeOne();
         store(pagePool().make(value));
@@ -281,13 +259,13 @@ void insertNewContainerItem(Container&& local, const char* prompt, const char* r
 
 template <typename Container>
 void runPage(Container*& global, Container* container, const char* title,
-             MenuAction showPage, std::initializer_list<PageItem> items, MenuAction endPage) {
+             MenuAction showPage, MenuTable items, MenuAction endPage) {
     detail::PageScope scope;
     global = container;
     detail::showFresh(showPage);
     {
         Tester menu(title, 0, 0, 0);
-        detail::addItems(menu, items);
+        probekit::addRows(menu, items);
         menu.run();
         if (endPage)
             endPage();

@@ -1,38 +1,11 @@
-#include "Frame.h"
-
-#include <limits>
+#include "Page.h"
 
 namespace boxbench {
 
 namespace {
 ElementPool* currentPool = nullptr;
 
-// The note a refused value left for the report that follows (NULL: none).
-const char* heldNote = nullptr;
-
-const char* const notANumber = "not a number: input ignored";
-const char* const notAnIndex = "not a valid index: input ignored";
-
 bool isBlank(int c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
-bool isDigit(int c) { return c >= '0' && c <= '9'; }
-
-void writeNote(const char* note) {
-    std::cout << note;
-    lineEnd();
-}
-
-// The digits of an index, after its sign. Stops taking digits into account
-// once the number exceeds what an index can hold, but reads them all.
-unsigned long long readDigits() {
-    const unsigned long long limit = std::numeric_limits<unsigned>::max();
-    unsigned long long number = 0;
-    while (isDigit(std::cin.peek())) {
-        const int digit = std::cin.get() - '0';
-        if (number <= limit)
-            number = number * 10 + static_cast<unsigned long long>(digit);
-    }
-    return number;
-}
 }  // namespace
 
 ElementPool::~ElementPool() {
@@ -59,56 +32,6 @@ ElementPool& pagePool() {
     // Outside a page (only in tests of the frame) a process-wide pool serves.
     static ElementPool fallback;
     return currentPool ? *currentPool : fallback;
-}
-
-void writePrompt(const char* text) {
-    lineEnd();
-    lineEnd();
-    std::cout << text << std::flush;
-}
-
-bool inputEnded() { return std::cin.eof() && !inputPending(); }
-
-void refuseLine(const char* note, Note when) {
-    if (inputEnded())
-        return;
-    if (when == Note::inReport)
-        heldNote = note;
-    else
-        writeNote(note);
-    std::cin.clear();
-    while (inputPending())
-        std::cin.get();
-}
-
-bool readNumber(int& value, Note when) {
-    if (std::cin >> value)
-        return true;
-    refuseLine(notANumber, when);
-    return false;
-}
-
-// Read by hand: operator>> would wrap "-1" round to a huge index without
-// complaint, and fails alike on text and on a number too large, which need
-// different notes.
-bool readIndex(unsigned& value) {
-    std::cin >> std::ws;
-    if (inputEnded())
-        return false;
-    const bool negative = std::cin.peek() == '-';
-    if (negative || std::cin.peek() == '+')
-        std::cin.get();
-    if (!isDigit(std::cin.peek())) {
-        refuseLine(notANumber, Note::atOnce);
-        return false;
-    }
-    const unsigned long long number = readDigits();
-    if (number > std::numeric_limits<unsigned>::max() || (negative && number != 0)) {
-        refuseLine(notAnIndex, Note::atOnce);
-        return false;
-    }
-    value = static_cast<unsigned>(number);
-    return true;
 }
 
 bool valueFollowsOnLine() {
@@ -138,9 +61,10 @@ void consumeOne() {
 
 void beginReport() {
     newScreen();
-    if (heldNote != nullptr)
-        writeNote(heldNote);
-    heldNote = nullptr;
+    if (const char* note = probekit::takeHeldNote()) {
+        std::cout << note;
+        lineEnd();
+    }
     lineEnd();
 }
 
@@ -203,12 +127,8 @@ void printOneEnd(const char* kind, int entries, const int* end) {
     });
 }
 
-void runSubMenu(const char* title, MenuAction showPage, std::initializer_list<PageItem> items) {
-    detail::showFresh(showPage);
-    Tester menu(title, 0, 0, 0);
-    detail::addItems(menu, items);
-    menu.run();
-    detail::showFresh(showPage);
+void runSubMenu(const char* title, MenuAction showPage, MenuTable items) {
+    probekit::runSubMenu(title, [showPage] { detail::showFresh(showPage); }, items);
 }
 
 namespace detail {
@@ -222,11 +142,6 @@ void showFresh(MenuAction showPage) {
     lineEnd();
     lineEnd();
     showPage();
-}
-
-void addItems(Tester& menu, std::initializer_list<PageItem> items) {
-    for (const PageItem& item : items)
-        menu.addItem(item.action, item.label);
 }
 
 }  // namespace detail
