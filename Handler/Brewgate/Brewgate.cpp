@@ -552,7 +552,9 @@ Value<Result> callJava(Brewgate& bridge, int& status, Target& target, const char
     const std::string_view text = orEmpty(letters);
     LookupCache* cache =
         Target::cacheable && Brewgate::cacheLookups == Brewgate::YES ? &CallCore::cache(bridge) : nullptr;
-    const CachedCall* hit = cache != nullptr && methodName != nullptr
+    // A null name is never cached: its call fails in the lookups.
+    const bool named = methodName != nullptr && target.shownClass() != nullptr;
+    const CachedCall* hit = cache != nullptr && named
                                 ? cache->find(Target::isInstance, target.shownClass(), methodName, text, returnDescriptor)
                                 : nullptr;
     Signature sig;

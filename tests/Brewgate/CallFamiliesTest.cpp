@@ -538,6 +538,21 @@ TEST_F(CallFamilies, CachedLookupsGiveTheSameResults) {
     EXPECT_EQ(countOf(output, "VENK::Rueckgabe als signature: "), std::size(cases)) << "one letter walk per call";
     EXPECT_EQ(countOf(output, "VENK::0x"), 3u) << "one instance lookup per method and letters";
 
+    // A null class or method name beside cached calls of the same letters is
+    // an ordinary failure.
+    {
+        int status = -1;
+        StdoutCapture nulls;
+        EXPECT_EQ(bridge->callStaticI(status, nullptr, "sum", "II", 1, 2), 0);
+        EXPECT_EQ(status, 1);
+        EXPECT_EQ(takeException(), "");
+        EXPECT_EQ(bridge->callStaticI(status, cls, nullptr, "II", 1, 2), 0);
+        EXPECT_EQ(status, 2);
+        EXPECT_EQ(three->callObjectI(status, nullptr, "I", 1), 0);
+        EXPECT_EQ(status, 2);
+        finish(nulls);
+    }
+
     // A failing call after a cached success of another method still traces,
     // every time.
     for (int round = 0; round < 2; ++round) {
