@@ -322,9 +322,10 @@ BENCHMARK(RawCachedObjectI);
 BENCHMARK(QuietCachedStaticNg);
 BENCHMARK(RawCachedStaticNg);
 
-// Starts the VM (with the JIT when asked), runs the benchmarks that spec
-// selects with the report on standard error, and ends the VM.
-void runInVM(bool jit, const std::string& spec) {
+// Starts the VM (with the JIT when asked), runs the benchmarks whose names
+// match filter (all of them when it is empty) with the report on standard
+// error, and ends the VM.
+void runInVM(bool jit, const std::string& filter) {
     JVMHandler::setClasspath(BREWGATE_JAR);
     JVMHandler::addToClasspath(SPIN_JAR);
     if (jit)
@@ -340,7 +341,7 @@ void runInVM(bool jit, const std::string& spec) {
     benchmark::ConsoleReporter reporter;
     reporter.SetOutputStream(&std::cerr);
     reporter.SetErrorStream(&std::cerr);
-    benchmark::RunSpecifiedBenchmarks(&reporter, spec);
+    benchmark::RunSpecifiedBenchmarks(&reporter, filter);
     delete cachedObject;
     delete cachedStatics;
     delete object;
