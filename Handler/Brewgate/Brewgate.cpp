@@ -165,6 +165,52 @@ jmethodID lookUpMethod(JNIEnv* env, const char* function, int& status, jclass cl
     return method;
 }
 
+// The lookups behind findClass, findMethod and findStaticMethod, with their
+// reports, for callers that have already asked javaCallable (the public
+// members and the call core): one check per operation.
+jclass lookUpClass(Brewgate& bridge, int& status, const char* name) {
+    JNIEnv* env = bridge.jvmHandler->env;
+    jclass cls = name != nullptr ? env->FindClass(name) : nullptr;
+    if (cls == nullptr) {
+        bridge.printException();
+        TRACE_LINE("Brewgate::findClass", "Brewgate::findClass:\tCan't find Java-Class ", orEmpty(name));
+        status = 1;
+        return nullptr;
+    }
+    env->ExceptionCheck();  // -Xcheck:jni wants every FindClass checked
+    return cls;
+}
+
+jmethodID lookUpInstanceMethod(JNIEnv* env, int& status, jobject obj, const char* name, const char* descriptor) {
+    const char* function = "Brewgate::findMethod";
+    if (obj == nullptr) {
+        TRACE_LINE(function, "Pointer to Object is NULL! Can't open Method <", orEmpty(name),
+                   "> with Signature <", orEmpty(descriptor), ">");
+        status = 10;
+        return nullptr;
+    }
+    LocalRef<jclass> cls(env, env->GetObjectClass(obj));
+    if (cls.get() == nullptr) {
+        TRACE_LINE(function, "Can't getObject Class of Method <", orEmpty(name), "> with Signature <",
+                   orEmpty(descriptor), ">");
+        status = 2;
+        return nullptr;
+    }
+    return lookUpMethod(env, function, status, cls.get(), name, descriptor);
+}
+
+jmethodID lookUpStaticMethod(JNIEnv* env, int& status, jclass cls, const char* name, const char* descriptor) {
+    const bool complete = cls != nullptr && name != nullptr && descriptor != nullptr;
+    jmethodID method = complete ? env->GetStaticMethodID(cls, name, descriptor) : nullptr;
+    if (env->ExceptionCheck() || method == nullptr) {
+        TRACE_LINE("Brewgate::findStaticMethod", "Can't find static Method <", orEmpty(name), "> with Signature <",
+                   orEmpty(descriptor), ">");
+        status = 2;
+        return nullptr;
+    }
+    return method;
+}
+
 // ---- the letters' error reports ----
 
 // The two lines every letter error starts with.
@@ -441,8 +487,9 @@ struct StaticTarget {
     jclass current() const { return cachedClass != nullptr ? cachedClass : cls.get(); }
     void useCached(const CachedCall& call) { cachedClass = call.cls; }
     jmethodID lookUp(Brewgate& bridge, int& status, const char* methodName, const char* descriptor) {
-        cls.reset(bridge.findClass(status, className));
-        return status == 0 ? bridge.findStaticMethod(status, cls.get(), methodName, descriptor) : nullptr;
+        cls.reset(lookUpClass(bridge, status, className));
+        return status == 0 ? lookUpStaticMethod(bridge.jvmHandler->env, status, cls.get(), methodName, descriptor)
+                           : nullptr;
     }
     jclass classToKeep(JNIEnv* env) const { return static_cast<jclass>(env->NewGlobalRef(cls.get())); }
     Value<Result> call(JNIEnv* env, jmethodID method, va_list& args) {
@@ -463,7 +510,7 @@ struct InstanceTarget {
     const char* shownClass() const { return instanceClassName; }
     void useCached(const CachedCall&) {}
     jmethodID lookUp(Brewgate& bridge, int& status, const char* methodName, const char* descriptor) {
-        return bridge.findMethod(status, instance, methodName, descriptor);
+        return lookUpInstanceMethod(bridge.jvmHandler->env, status, instance, methodName, descriptor);
     }
     jclass classToKeep(JNIEnv*) const { return nullptr; }
     Value<Result> call(JNIEnv* env, jmethodID method, va_list& args) {
@@ -486,7 +533,7 @@ struct ConstructorTarget {
     const char* shownClass() const { return className; }
     void useCached(const CachedCall&) {}
     jmethodID lookUp(Brewgate& bridge, int& status, const char* methodName, const char* descriptor) {
-        cls.reset(bridge.findClass(status, className));
+        cls.reset(lookUpClass(bridge, status, className));
         if (status != 0)
             return nullptr;
         return lookUpMethod(bridge.jvmHandler->env, "Brewgate::Brewgate", status, cls.get(), methodName, descriptor);
@@ -625,7 +672,7 @@ jclass stringClassFor(Brewgate& bridge, int& status, LocalRef<jclass>& found) {
     LookupCache* cache = Brewgate::cacheLookups == Brewgate::YES ? &CallCore::cache(bridge) : nullptr;
     if (cache != nullptr && cache->stringClass != nullptr)
         return cache->stringClass;
-    found.reset(bridge.findClass(status, "java/lang/String"));
+    found.reset(lookUpClass(bridge, status, "java/lang/String"));
     if (cache != nullptr && status == 0)
         cache->stringClass = static_cast<jclass>(bridge.jvmHandler->env->NewGlobalRef(found.get()));
     return found.get();
@@ -689,7 +736,7 @@ Brewgate::Brewgate(const char* name)
     int status = 0;
     if (!javaCallable(jvmHandler, status, function))
         return;
-    LocalRef<jclass> cls(env(), findClass(status, className.c_str()));
+    LocalRef<jclass> cls(env(), lookUpClass(*this, status, className.c_str()));
     if (status != 0)
         return;
     jmethodID constructor = lookUpMethod(env(), function, status, cls.get(), "<init>", "()V");
@@ -742,50 +789,20 @@ Brewgate::~Brewgate() {
 jclass Brewgate::findClass(int& status, const char* name) {
     if (!javaCallable(jvmHandler, status, "Brewgate::findClass"))
         return nullptr;
-    jclass cls = name != nullptr ? env()->FindClass(name) : nullptr;
-    if (cls == nullptr) {
-        printException();
-        TRACE_LINE("Brewgate::findClass", "Brewgate::findClass:\tCan't find Java-Class ", orEmpty(name));
-        status = 1;
-        return nullptr;
-    }
-    env()->ExceptionCheck();  // -Xcheck:jni wants every FindClass checked
-    return cls;
+    return lookUpClass(*this, status, name);
 }
 
 jmethodID Brewgate::findMethod(int& status, jobject obj, const char* name, const char* descriptor) {
-    const char* function = "Brewgate::findMethod";
-    if (obj == nullptr) {
-        TRACE_LINE(function, "Pointer to Object is NULL! Can't open Method <", orEmpty(name),
-                   "> with Signature <", orEmpty(descriptor), ">");
-        status = 10;
+    // A null object is refused before the VM is asked anything.
+    if (obj != nullptr && !javaCallable(jvmHandler, status, "Brewgate::findMethod"))
         return nullptr;
-    }
-    if (!javaCallable(jvmHandler, status, function))
-        return nullptr;
-    LocalRef<jclass> cls(env(), env()->GetObjectClass(obj));
-    if (cls.get() == nullptr) {
-        TRACE_LINE(function, "Can't getObject Class of Method <", orEmpty(name), "> with Signature <",
-                   orEmpty(descriptor), ">");
-        status = 2;
-        return nullptr;
-    }
-    return lookUpMethod(env(), function, status, cls.get(), name, descriptor);
+    return lookUpInstanceMethod(env(), status, obj, name, descriptor);
 }
 
 jmethodID Brewgate::findStaticMethod(int& status, jclass cls, const char* name, const char* descriptor) {
-    const char* function = "Brewgate::findStaticMethod";
-    if (!javaCallable(jvmHandler, status, function))
+    if (!javaCallable(jvmHandler, status, "Brewgate::findStaticMethod"))
         return nullptr;
-    const bool complete = cls != nullptr && name != nullptr && descriptor != nullptr;
-    jmethodID method = complete ? env()->GetStaticMethodID(cls, name, descriptor) : nullptr;
-    if (env()->ExceptionCheck() || method == nullptr) {
-        TRACE_LINE(function, "Can't find static Method <", orEmpty(name), "> with Signature <", orEmpty(descriptor),
-                   ">");
-        status = 2;
-        return nullptr;
-    }
-    return method;
+    return lookUpStaticMethod(env(), status, cls, name, descriptor);
 }
 
 jobject Brewgate::getPtrToJObj() { return jObj; }
@@ -972,7 +989,7 @@ int Brewgate::registerFunction(const char* name, const char* methodName, const c
         traceOnlyJavaTypes(traced, methodName, RegistrationForm::Single, RefusedLetters::NativeParameter);
         return 401;
     }
-    LocalRef<jclass> cls(env(), findClass(status, name));
+    LocalRef<jclass> cls(env(), lookUpClass(*this, status, name));
     if (status != 0)
         return status;
     TRACE_LINE(traced, "Methode ", methodName, " der Klasse ", name, " wird registriert...");
@@ -995,7 +1012,7 @@ int Brewgate::registerFunctions(const char* name, CFunctions* functions, int cou
         if (incomplete(traced, record.name, record.signature, record.returnType, record.function))
             return statusNullArgument;
     }
-    LocalRef<jclass> cls(env(), findClass(status, name));
+    LocalRef<jclass> cls(env(), lookUpClass(*this, status, name));
     if (status != 0)
         return status;
     std::vector<JNINativeMethod> table(records);
