@@ -104,8 +104,6 @@ inline std::u16string toUtf16(const char* text, std::size_t length) {
     return units;
 }
 
-inline std::u16string toUtf16(const std::string& text) { return toUtf16(text.data(), text.size()); }
-
 // Modified UTF-8 (NUL-terminated) with every surrogate pair written as one
 // four-byte sequence; everything else, unpaired halves included, unchanged.
 inline std::string joinSurrogatePairs(const char* modifiedUtf8) {
