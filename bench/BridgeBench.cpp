@@ -14,8 +14,8 @@
 // Standard output (where the trace lines go) is /dev/null while the
 // benchmarks run; the report goes to standard error.
 
-#include "Brewgate.h"
-#include "JVMHandler.h"
+#include <brewgate/Brewgate.h>
+#include <brewgate/JVMHandler.h>
 
 #include <benchmark/benchmark.h>
 

@@ -7,7 +7,7 @@
 // pending, since JNI forbids nearly every call then. The exception stays
 // pending for the host, and the operation reports status 12 (13 without a VM).
 
-#include "Brewgate.h"
+#include <brewgate/Brewgate.h>
 
 #include <algorithm>
 #include <cstdarg>
@@ -21,7 +21,7 @@
 #include "BridgeInternals.h"
 #include "NativeText.h"
 #include "TraceLine.h"
-#include "TypeLetters.h"
+#include <brewgate/TypeLetters.h>
 
 namespace brewgate {
 
@@ -114,13 +114,28 @@ using brewgate::argumentList;
 using brewgate::CachedCall;
 using brewgate::CallCore;
 using brewgate::LookupCache;
-using brewgate::LetterRow;
 using brewgate::LocalRef;
 using brewgate::orEmpty;
-using brewgate::shownLetter;
+using brewgate::detail::Element;
+using brewgate::detail::LetterRow;
+using brewgate::detail::RowKind;
+using brewgate::detail::Stored;
+using brewgate::detail::shownLetter;
+using brewgate::statusClassNotFound;
 using brewgate::statusExceptionPending;
+using brewgate::statusMethodNotFound;
+using brewgate::statusMissingSemicolon;
+using brewgate::statusNativeLetterRegistered;
+using brewgate::statusNoObject;
+using brewgate::statusNoStringClass;
+using brewgate::statusNotAString;
+using brewgate::statusNotOneType;
 using brewgate::statusNoVM;
+using brewgate::statusNulCharacter;
 using brewgate::statusNullArgument;
+using brewgate::statusRegistrationRefused;
+using brewgate::statusUnknownLetter;
+using brewgate::statusUnknownNativeLetter;
 
 const char* const staticCallName = "<Object fuer Statiche Aufrufe>";
 const char* const instanceClassName = "einer Instanz";
@@ -159,7 +174,7 @@ jmethodID lookUpMethod(JNIEnv* env, const char* function, int& status, jclass cl
     if (env->ExceptionCheck() || method == nullptr) {
         writeLookupLine(cls, name, descriptor);
         TRACE_LINE(function, "Can't find Method <", orEmpty(name), "> with Signature <", orEmpty(descriptor), ">");
-        status = 2;
+        status = statusMethodNotFound;
         return nullptr;
     }
     return method;
@@ -174,7 +189,7 @@ jclass lookUpClass(Brewgate& bridge, int& status, const char* name) {
     if (cls == nullptr) {
         bridge.printException();
         TRACE_LINE("Brewgate::findClass", "Brewgate::findClass:\tCan't find Java-Class ", orEmpty(name));
-        status = 1;
+        status = statusClassNotFound;
         return nullptr;
     }
     env->ExceptionCheck();  // -Xcheck:jni wants every FindClass checked
@@ -186,14 +201,14 @@ jmethodID lookUpInstanceMethod(JNIEnv* env, int& status, jobject obj, const char
     if (obj == nullptr) {
         TRACE_LINE(function, "Pointer to Object is NULL! Can't open Method <", orEmpty(name),
                    "> with Signature <", orEmpty(descriptor), ">");
-        status = 10;
+        status = statusNoObject;
         return nullptr;
     }
     LocalRef<jclass> cls(env, env->GetObjectClass(obj));
     if (cls.get() == nullptr) {
         TRACE_LINE(function, "Can't getObject Class of Method <", orEmpty(name), "> with Signature <",
                    orEmpty(descriptor), ">");
-        status = 2;
+        status = statusMethodNotFound;
         return nullptr;
     }
     return lookUpMethod(env, function, status, cls.get(), name, descriptor);
@@ -205,7 +220,7 @@ jmethodID lookUpStaticMethod(JNIEnv* env, int& status, jclass cls, const char* n
     if (env->ExceptionCheck() || method == nullptr) {
         TRACE_LINE("Brewgate::findStaticMethod", "Can't find static Method <", orEmpty(name), "> with Signature <",
                    orEmpty(descriptor), ">");
-        status = 2;
+        status = statusMethodNotFound;
         return nullptr;
     }
     return method;
@@ -231,18 +246,18 @@ int reportParameterError(const LetterRow& row, std::string_view letters, const s
     const char* function = "Brewgate::createSignature";
     traceWrongSignature(function, className, methodName);
     switch (row.kind) {
-    case LetterRow::UnknownNative:
+    case RowKind::UnknownNative:
         traceUnknown(function, letters, "N" + shownLetter(row.letter), row.errorAt);
-        return 7;
-    case LetterRow::UnknownNativeArray:
+        return statusUnknownNativeLetter;
+    case RowKind::UnknownNativeArray:
         traceUnknown(function, letters, shownLetter(row.letter), row.errorAt, " unbekannt als JArray ist: <");
-        return 5;
-    case LetterRow::MissingSemicolon:
+        return statusUnknownLetter;
+    case RowKind::MissingSemicolon:
         TRACE_LINE(function, "In der Signatur: <", builtSoFar, "> fehlt das zeichen <;>");
-        return 9;
+        return statusMissingSemicolon;
     default:
         traceUnknown(function, letters, shownLetter(row.letter), row.errorAt);
-        return 5;
+        return statusUnknownLetter;
     }
 }
 
@@ -255,20 +270,20 @@ int reportArgumentError(const LetterRow& row, std::string_view letters, const ch
     const char* function = "Brewgate::createJValueArgs";
     traceWrongSignature(function, className, methodName);
     if (row.marks > 0) {
-        traceUnknown(function, letters, shownLetter(brewgate::letterAt(letters, row.at + 1)), row.at + 1,
+        traceUnknown(function, letters, shownLetter(brewgate::detail::letterAt(letters, row.at + 1)), row.at + 1,
                      " unbekannt als JArray ist: <");
-        return 5;
+        return statusUnknownLetter;
     }
     switch (row.kind) {
-    case LetterRow::UnknownNative:
+    case RowKind::UnknownNative:
         traceUnknown(function, letters, "N" + shownLetter(row.letter), row.errorAt);
-        return 7;
-    case LetterRow::MissingSemicolon:
+        return statusUnknownNativeLetter;
+    case RowKind::MissingSemicolon:
         TRACE_LINE(function, "In der Signatur: <", letters, "> fehlt das Zeichen <;>");
-        return 9;
+        return statusMissingSemicolon;
     default:
         traceUnknown(function, letters, shownLetter(row.letter), row.errorAt);
-        return 5;
+        return statusUnknownLetter;
     }
 }
 
@@ -284,21 +299,21 @@ void describeParameters(int& status, std::string_view letters, std::string_view 
     const bool debug = debugLinesWanted();
     sig.descriptor.assign(1, '(');
     for (std::size_t at = 0; at < letters.size();) {
-        const LetterRow row = brewgate::readRow(letters, at);
+        const LetterRow row = brewgate::detail::readRow(letters, at);
         for (std::size_t mark = 0; mark < row.marks; ++mark) {
             if (debug)
                 TRACE_LINE(function, "VENK::Parameter <", '[', ">");
             sig.descriptor += '[';
         }
-        if (debug && row.kind != LetterRow::End)
+        if (debug && row.kind != RowKind::End)
             TRACE_LINE(function, "VENK::Parameter <", letters[row.elementAt()], ">");
-        if (row.kind == LetterRow::MissingSemicolon)
+        if (row.kind == RowKind::MissingSemicolon)
             sig.descriptor += 'L';
         if (row.isError()) {
             status = reportParameterError(row, letters, sig.descriptor, className, methodName);
             break;
         }
-        brewgate::appendElementDescriptor(sig.descriptor, row);
+        brewgate::detail::appendElementDescriptor(sig.descriptor, row);
         sig.count += row.count();
         sig.arrayForm = sig.arrayForm || row.isNative();
         sig.narrowRows = sig.narrowRows || row.isNarrow();
@@ -322,7 +337,8 @@ char* newDescriptorBuffer(const std::string& descriptor) {
 // ---- the argument walk ----
 
 // The Java strings and arrays a walk made from native arguments: the call's
-// temporaries, deleted with it. The caller's own references (J and [
+// temporaries, deleted with it, unless handed over (createJValueArgs hands
+// them to its caller with the values). The caller's own references (J and [
 // letters) are never recorded.
 class MadeReferences {
 public:
@@ -337,6 +353,7 @@ public:
         if (reference != nullptr)
             references_.push_back(reference);
     }
+    void handOver() { references_.clear(); }
 
 private:
     JNIEnv* env_;
@@ -347,17 +364,54 @@ private:
 jbyte lowByte(int value) { return static_cast<jbyte>(static_cast<unsigned char>(value)); }
 jchar low16(int value) { return static_cast<jchar>(value); }
 
-// Stores a Java-typed argument into value, narrowed as its letter says.
-void readPrimitive(char letter, va_list& args, jvalue& value) {
-    switch (letter) {
-    case 'Z': value.z = lowByte(va_arg(args, int)) != 0 ? JNI_TRUE : JNI_FALSE; break;
-    case 'B': value.b = lowByte(va_arg(args, int)); break;
-    case 'C': value.c = low16(va_arg(args, int)); break;
-    case 'S': value.s = static_cast<jshort>(low16(va_arg(args, int))); break;
-    case 'I': value.i = va_arg(args, int); break;
-    case 'L': value.j = va_arg(args, jlong); break;
-    case 'F': value.f = static_cast<jfloat>(va_arg(args, double)); break;
-    case 'D': value.d = va_arg(args, double); break;
+// A value the argument list carries as it is, narrowed to its jvalue member.
+void readCarried(Stored stored, va_list& list, jvalue& value) {
+    switch (stored) {
+    case Stored::Boolean: value.z = lowByte(va_arg(list, int)) != 0 ? JNI_TRUE : JNI_FALSE; break;
+    case Stored::Byte: value.b = lowByte(va_arg(list, int)); break;
+    case Stored::Char: value.c = low16(va_arg(list, int)); break;
+    case Stored::Short: value.s = static_cast<jshort>(low16(va_arg(list, int))); break;
+    case Stored::Int: value.i = va_arg(list, int); break;
+    case Stored::Long: value.j = va_arg(list, jlong); break;
+    case Stored::Float: value.f = static_cast<jfloat>(va_arg(list, double)); break;
+    case Stored::Double: value.d = va_arg(list, double); break;
+    case Stored::NarrowedLong: value.i = static_cast<jint>(va_arg(list, long)); break;
+    case Stored::Reference: value.l = va_arg(list, jobject); break;
+    default: break;
+    }
+}
+
+// The Java array of a native array row (N a), by its elements.
+jarray readNativeArray(Brewgate& bridge, int& status, Element element, void*& position) {
+    switch (element) {
+    case Element::Char: return bridge.createJCharArray(status, position);
+    case Element::Short: return bridge.createJShortArray(status, position);
+    case Element::Int: return bridge.createJIntArray(status, position);
+    case Element::Long: return bridge.createJIntArrayOfLong(status, position);
+    case Element::Float: return bridge.createJFloatArray(status, position);
+    case Element::Double: return bridge.createJDoubleArray(status, position);
+    default: return nullptr;
+    }
+}
+
+// What reading one argument asked of the VM: a Java String or array made
+// from native arguments (null if that failed, or for a null native string).
+struct Made {
+    bool byTheVM = false;
+    jobject reference = nullptr;
+};
+
+Made madeByTheVM(jobject reference) { return Made{true, reference}; }
+
+// One row's argument into value.
+Made readArgument(Brewgate& bridge, int& status, const LetterRow& row, void*& position, jvalue& value) {
+    const Stored stored = row.marks > 0 ? Stored::Reference : row.meaning->stored;
+    switch (stored) {
+    case Stored::NativeChar: value.c = bridge.getUniCodeCharFromArgs(status, position); return Made{};
+    case Stored::MadeString: return madeByTheVM(value.l = bridge.getUniCodeStringFromArgs(status, position));
+    case Stored::MadeArray:
+        return madeByTheVM(value.l = readNativeArray(bridge, status, row.meaning->element, position));
+    default: readCarried(stored, argumentList(position), value); return Made{};
     }
 }
 
@@ -367,15 +421,14 @@ void readPrimitive(char letter, va_list& args, jvalue& value) {
 // reference the list form would have passed.
 enum class ArrayRows { PlainOnly, Any };
 
-// The walk of createJValueArgs, recording in made (if given) what it created.
-// At most entries values are written, whatever the letters hold.
+// The walk of createJValueArgs: at most entries values, whatever the
+// letters hold; what it made goes into made.
 void readArguments(Brewgate& bridge, int& status, std::string_view letters, std::size_t entries,
                    const char* className, const char* methodName, void* position, jvalue* values,
-                   MadeReferences* made, ArrayRows arrays = ArrayRows::PlainOnly) {
-    va_list& list = argumentList(position);
+                   MadeReferences& made, ArrayRows arrays) {
     std::size_t next = 0;
     for (std::size_t at = 0; at < letters.size();) {
-        const LetterRow row = brewgate::readRow(letters, at);
+        const LetterRow row = brewgate::detail::readRow(letters, at);
         if (row.isError() || (row.marks > 0 && !row.isPlainArray() && arrays == ArrayRows::PlainOnly)) {
             status = reportArgumentError(row, letters, className, methodName);
             return;
@@ -385,48 +438,14 @@ void readArguments(Brewgate& bridge, int& status, std::string_view letters, std:
             continue;
         if (next >= entries)
             return;
-        jvalue& value = values[next++];
-        jobject created = nullptr;
-        if (row.marks > 0) {
-            value.l = va_arg(list, jobject);
+        const Made read = readArgument(bridge, status, row, position, values[next++]);
+        if (!read.byTheVM)
             continue;
-        }
-        switch (row.kind) {
-        case LetterRow::Primitive: readPrimitive(row.letter, list, value); break;
-        case LetterRow::String:
-        case LetterRow::Object: value.l = va_arg(list, jobject); break;
-        case LetterRow::Native:
-            switch (row.letter) {
-            case 'c': value.c = bridge.getUniCodeCharFromArgs(status, position); break;
-            case 's': value.s = static_cast<jshort>(low16(va_arg(list, int))); break;
-            case 'i': value.i = va_arg(list, int); break;
-            case 'l': value.i = static_cast<jint>(va_arg(list, long)); break;
-            case 'f': value.f = static_cast<jfloat>(va_arg(list, double)); break;
-            case 'd': value.d = va_arg(list, double); break;
-            case 'g': created = bridge.getUniCodeStringFromArgs(status, position); break;
-            }
-            break;
-        case LetterRow::NativeArray:
-            switch (row.letter) {
-            case 'c': created = bridge.createJCharArray(status, position); break;
-            case 's': created = bridge.createJShortArray(status, position); break;
-            case 'i': created = bridge.createJIntArray(status, position); break;
-            case 'l': created = bridge.createJIntArrayOfLong(status, position); break;
-            case 'f': created = bridge.createJFloatArray(status, position); break;
-            case 'd': created = bridge.createJDoubleArray(status, position); break;
-            }
-            break;
-        default: break;
-        }
-        if (row.kind == LetterRow::NativeArray || (row.kind == LetterRow::Native && row.letter == 'g')) {
-            value.l = created;
-            if (made != nullptr)
-                made->add(created);
-            // A failed Java string or array leaves its exception (or a
-            // refusal status) behind: no further JNI call may follow.
-            if (status != 0 || bridge.jvmHandler->env->ExceptionCheck())
-                return;
-        }
+        made.add(read.reference);
+        // A failed Java string or array leaves its exception (or a refusal
+        // status) behind: no further JNI call may follow.
+        if (status != 0 || bridge.jvmHandler->env->ExceptionCheck())
+            return;
     }
 }
 
@@ -485,7 +504,7 @@ struct StaticTarget {
     static constexpr bool isInstance = false;
     const char* shownClass() const { return className; }
     jclass current() const { return cachedClass != nullptr ? cachedClass : cls.get(); }
-    void useCached(const CachedCall& call) { cachedClass = call.cls; }
+    void useCached(jclass cached) { cachedClass = cached; }
     jmethodID lookUp(Brewgate& bridge, int& status, const char* methodName, const char* descriptor) {
         cls.reset(lookUpClass(bridge, status, className));
         return status == 0 ? lookUpStaticMethod(bridge.jvmHandler->env, status, cls.get(), methodName, descriptor)
@@ -508,7 +527,7 @@ struct InstanceTarget {
     static constexpr bool cacheable = true;
     static constexpr bool isInstance = true;
     const char* shownClass() const { return instanceClassName; }
-    void useCached(const CachedCall&) {}
+    void useCached(jclass) {}
     jmethodID lookUp(Brewgate& bridge, int& status, const char* methodName, const char* descriptor) {
         return lookUpInstanceMethod(bridge.jvmHandler->env, status, instance, methodName, descriptor);
     }
@@ -531,7 +550,7 @@ struct ConstructorTarget {
     static constexpr bool cacheable = false;
     static constexpr bool isInstance = false;
     const char* shownClass() const { return className; }
-    void useCached(const CachedCall&) {}
+    void useCached(jclass) {}
     jmethodID lookUp(Brewgate& bridge, int& status, const char* methodName, const char* descriptor) {
         cls.reset(lookUpClass(bridge, status, className));
         if (status != 0)
@@ -549,15 +568,80 @@ struct ConstructorTarget {
     }
 };
 
+// What a call is: the member's trace name, the method, the letters and the
+// member's own return descriptor.
+struct CallSite {
+    const char* function;
+    const char* methodName;
+    std::string_view letters;
+    const char* returnDescriptor;
+};
+
+// What a call knows before its lookups: what the letters come to and, from
+// the cache, the method (and a static call's class) as well.
+struct CallPlan {
+    Signature sig;  // without the descriptor when cached
+    jmethodID method = nullptr;
+    jclass cachedClass = nullptr;
+
+    bool cached() const { return method != nullptr; }
+    // The array form is taken for native letters, and also for Z, B, C and
+    // S: the VM reads those from a va_list as whole ints, so 0xFF for a byte
+    // would arrive as 255, a value no Java byte holds. The argument walk
+    // narrows them.
+    bool arrayForm(int status) const { return sig.arrayForm || (sig.narrowRows && status == 0); }
+};
+
+// The plan from the cache, or else from the letters (with their trace lines).
+template <typename Target>
+CallPlan planCall(int& status, const Target& target, const CallSite& site, LookupCache* cache) {
+    CallPlan plan;
+    // A null name is never cached: its call fails in the lookups.
+    const bool named = site.methodName != nullptr && target.shownClass() != nullptr;
+    const CachedCall* hit =
+        cache != nullptr && named
+            ? cache->find(Target::isInstance, target.shownClass(), site.methodName, site.letters, site.returnDescriptor)
+            : nullptr;
+    if (hit != nullptr) {
+        // Copied out: a Java method may call back into this object and grow the cache.
+        plan.sig.count = hit->sig.count;
+        plan.sig.arrayForm = hit->sig.arrayForm;
+        plan.sig.narrowRows = hit->sig.narrowRows;
+        plan.method = hit->method;
+        plan.cachedClass = hit->cls;
+        return plan;
+    }
+    describeParameters(status, site.letters, site.returnDescriptor, target.shownClass(), site.methodName, plan.sig);
+    return plan;
+}
+
 // Adds a call whose lookups succeeded to the cache.
 template <typename Target>
-void keepCall(LookupCache& cache, JNIEnv* env, const Target& target, const char* methodName, std::string_view letters,
-              const char* returnDescriptor, jmethodID method, Signature sig) {
+void keepCall(LookupCache& cache, JNIEnv* env, const Target& target, const CallSite& site, jmethodID method,
+              Signature sig) {
     jclass cls = target.classToKeep(env);
     if (!Target::isInstance && cls == nullptr)
         return;  // no global reference to be had: the call simply stays uncached
-    cache.add(CachedCall{Target::isInstance, returnDescriptor, Target::isInstance ? std::string() : target.shownClass(),
-                         methodName, std::string(letters), cls, method, std::move(sig)});
+    cache.add(CachedCall{Target::isInstance, site.returnDescriptor,
+                         Target::isInstance ? std::string() : target.shownClass(), site.methodName,
+                         std::string(site.letters), cls, method, std::move(sig)});
+}
+
+// The method to call: the cached one, or what the lookups find (kept in the
+// cache when they succeed). The lookups run also after a letter or
+// conversion error: that is how the bridge has always reported a missing
+// class or method first.
+template <typename Target>
+jmethodID resolveMethod(Brewgate& bridge, int& status, Target& target, CallPlan& plan, const CallSite& site,
+                        LookupCache* cache) {
+    if (plan.cached()) {
+        target.useCached(plan.cachedClass);
+        return plan.method;
+    }
+    jmethodID method = target.lookUp(bridge, status, site.methodName, plan.sig.descriptor.c_str());
+    if (status == 0 && cache != nullptr)
+        keepCall(*cache, bridge.jvmHandler->env, target, site, method, std::move(plan.sig));
+    return method;
 }
 
 // The argument array of the array form, on the stack for a few arguments,
@@ -578,81 +662,51 @@ private:
     std::unique_ptr<jvalue[]> heap_;
 };
 
-// The core of every call: the descriptor from the letters, the converted
-// arguments where the list form cannot carry them, the lookups, the call.
-// status is 0 on entry. A Java exception (from a conversion or the method)
-// is left pending, and nothing more is asked of the VM while it is.
-//
-// The array form is taken for native letters, and also for Z, B, C and S:
-// the VM reads those from a va_list as whole ints, so 0xFF for a byte would
-// arrive as 255, a value no Java byte holds. The argument walk narrows them.
+// The core of every call: the plan, the converted arguments where the list
+// form cannot carry them, the method, the call. status is 0 on entry. A
+// Java exception (from a conversion or the method) is left pending, and
+// nothing more is asked of the VM while it is.
 //
 // With cacheLookups a call found in the object's cache skips the letter walk
 // and the lookups; a call not found is added after its lookups succeeded.
 template <typename Result, typename Target>
-Value<Result> callJava(Brewgate& bridge, int& status, Target& target, const char* function,
-                       const char* methodName, const char* letters, const char* returnDescriptor,
-                       va_list& args) {
-    if (!javaCallable(bridge.jvmHandler, status, function))
+Value<Result> callJava(Brewgate& bridge, int& status, Target& target, const CallSite& site, va_list& args) {
+    if (!javaCallable(bridge.jvmHandler, status, site.function))
         return Value<Result>{};
     JNIEnv* env = bridge.jvmHandler->env;
-    const std::string_view text = orEmpty(letters);
     LookupCache* cache =
         Target::cacheable && Brewgate::cacheLookups == Brewgate::YES ? &CallCore::cache(bridge) : nullptr;
-    // A null name is never cached: its call fails in the lookups.
-    const bool named = methodName != nullptr && target.shownClass() != nullptr;
-    const CachedCall* hit = cache != nullptr && named
-                                ? cache->find(Target::isInstance, target.shownClass(), methodName, text, returnDescriptor)
-                                : nullptr;
-    Signature sig;
-    jmethodID method = nullptr;
-    if (hit != nullptr) {
-        // Copied out: a Java method may call back into this object and grow the cache.
-        sig.count = hit->sig.count;
-        sig.arrayForm = hit->sig.arrayForm;
-        sig.narrowRows = hit->sig.narrowRows;
-        method = hit->method;
-        target.useCached(*hit);
-    } else {
-        describeParameters(status, text, returnDescriptor, target.shownClass(), methodName, sig);
-    }
-    const bool arrayForm = sig.arrayForm || (sig.narrowRows && status == 0);
-    const std::size_t entries = static_cast<std::size_t>(sig.count);
+    CallPlan plan = planCall(status, target, site, cache);
+    const bool arrayForm = plan.arrayForm(status);
+    const std::size_t entries = static_cast<std::size_t>(plan.sig.count);
     ArgumentValues values(env, arrayForm ? entries : 0);
     if (arrayForm) {
-        readArguments(bridge, status, text, entries, target.shownClass(), methodName, &args, values.data(),
-                      &values.made, sig.arrayForm ? ArrayRows::PlainOnly : ArrayRows::Any);
+        readArguments(bridge, status, site.letters, entries, target.shownClass(), site.methodName, &args,
+                      values.data(), values.made, plan.sig.arrayForm ? ArrayRows::PlainOnly : ArrayRows::Any);
         if (env->ExceptionCheck())
             return Value<Result>{};
     }
-    if (hit == nullptr) {
-        method = target.lookUp(bridge, status, methodName, sig.descriptor.c_str());
-        if (status != 0)
-            return Value<Result>{};
-        if (cache != nullptr)
-            keepCall(*cache, env, target, methodName, text, returnDescriptor, method, std::move(sig));
-    } else if (status != 0) {
+    jmethodID method = resolveMethod(bridge, status, target, plan, site, cache);
+    if (status != 0)
         return Value<Result>{};
-    }
     Value<Result> result = arrayForm ? target.call(env, method, values.data()) : target.call(env, method, args);
     env->ExceptionCheck();  // whatever Java threw stays pending for the host
     return result;
 }
 
 template <typename Result>
-Value<Result> staticCall(Brewgate& bridge, int& status, const char* function, const char* className,
-                         const char* methodName, const char* letters, const char* returnDescriptor, va_list& args) {
+Value<Result> staticCall(Brewgate& bridge, int& status, const CallSite& site, const char* className,
+                         va_list& args) {
     status = 0;
     StaticTarget<Result> target{className, LocalRef<jclass>(bridge.jvmHandler->env, nullptr)};
-    return callJava<Result>(bridge, status, target, function, methodName, letters, returnDescriptor, args);
+    return callJava<Result>(bridge, status, target, site, args);
 }
 
 template <typename Result>
-Value<Result> instanceCall(Brewgate& bridge, int& status, const char* function, const char* methodName,
-                           const char* letters, const char* returnDescriptor, va_list& args) {
+Value<Result> instanceCall(Brewgate& bridge, int& status, const CallSite& site, va_list& args) {
     status = 0;
     InstanceTarget<Result> target{bridge.getPtrToJObj()};
-    return callJava<Result>(bridge, status, target, function, methodName, letters, returnDescriptor, args);
+    return callJava<Result>(bridge, status, target, site, args);
 }
 
 // ---- what the members make of the JNI result ----
@@ -689,12 +743,12 @@ jstring checkedString(Brewgate& bridge, int& status, jobject result, const char*
     LocalRef<jclass> found(env, nullptr);
     jclass stringClass = stringClassFor(bridge, status, found);
     if (status != 0) {
-        status = 311;
+        status = statusNoStringClass;
         TRACE_LINE(function, "Klasse 'java/lang/String' wurde nicht gefunden.", lineEnd);
         return nullptr;
     }
     if (!env->IsInstanceOf(owned.get(), stringClass)) {
-        status = 312;
+        status = statusNotAString;
         TRACE_LINE(function, "Das R", "\xFC", "ckgabeobject ist nicht vom Typ jstring.", lineEnd);
         return nullptr;
     }
@@ -761,7 +815,7 @@ Brewgate::Brewgate(const char* name, const char* letters, ...)
     ConstructorTarget target{className.c_str(), LocalRef<jclass>(env(), nullptr)};
     va_list args;
     va_start(args, letters);
-    jobject made = callJava<jobject>(*this, status, target, function, "<init>", letters, "V", args);
+    jobject made = callJava<jobject>(*this, status, target, CallSite{function, "<init>", orEmpty(letters), "V"}, args);
     va_end(args);
     if (!target.requested)
         return;
@@ -844,31 +898,31 @@ char* Brewgate::createReturnType(int& status, const char* letters, const char* c
     int types = 0;
     // '[' names no type of its own here: "[I" gives "I".
     for (std::size_t at = 0; at < text.size();) {
-        const LetterRow row = brewgate::readRow(text, at);
-        if (row.kind == LetterRow::MissingSemicolon) {
+        const LetterRow row = brewgate::detail::readRow(text, at);
+        if (row.kind == RowKind::MissingSemicolon) {
             traceWrongSignature(function, className, methodName);
             TRACE_LINE(function, "In der Signatur: <", text, "> fehlt das zeichen <;>");
-            status = 9;
+            status = statusMissingSemicolon;
             break;
         }
         if (row.isError() || row.isNative()) {
             traceWrongSignature(function, className, methodName);
             traceUnknown(function, text, std::string(1, text[row.elementAt()]), row.elementAt());
-            status = 5;
+            status = statusUnknownLetter;
             break;
         }
-        if (row.kind != LetterRow::End) {
+        if (row.kind != RowKind::End) {
             descriptor.clear();
-            if (row.kind == LetterRow::Nothing)
+            if (row.kind == RowKind::Nothing)
                 descriptor = "V";
             else
-                brewgate::appendElementDescriptor(descriptor, row);
+                brewgate::detail::appendElementDescriptor(descriptor, row);
             ++types;
         }
         at += row.length;
     }
     if (types != 1) {
-        status = 501;
+        status = statusNotOneType;
         return nullptr;
     }
     return status == 0 ? newDescriptorBuffer(descriptor) : nullptr;
@@ -884,8 +938,8 @@ char* Brewgate::createReturnType(int& status, const char* letters, const char* c
         const char* function = "Brewgate::callStatic" #Suffix;                                             \
         va_list args;                                                                                      \
         va_start(args, letters);                                                                           \
-        auto result = staticCall<Result>(*this, status, function, className, methodName, letters, Descriptor, \
-                                         args);                                                            \
+        auto result = staticCall<Result>(*this, status, CallSite{function, methodName, orEmpty(letters), Descriptor}, \
+                                         className, args);                                                 \
         va_end(args);                                                                                      \
         return finish(*this, status, result, function);                                                    \
     }
@@ -894,7 +948,7 @@ char* Brewgate::createReturnType(int& status, const char* letters, const char* c
         const char* function = "Brewgate::callObject" #Suffix;                                              \
         va_list args;                                                                                       \
         va_start(args, letters);                                                                            \
-        auto result = instanceCall<Result>(*this, status, function, methodName, letters, Descriptor, args); \
+        auto result = instanceCall<Result>(*this, status, CallSite{function, methodName, orEmpty(letters), Descriptor}, args); \
         va_end(args);                                                                                       \
         return finish(*this, status, result, function);                                                     \
     }
@@ -953,6 +1007,33 @@ bool incomplete(const char* function, const char* methodName, const char* letter
     return true;
 }
 
+// The descriptor of a function to register, from its return letters and
+// its letters, or null with the status set: letters the builders refuse, or
+// a native letter (Java calls the function directly, so nothing would
+// convert it).
+std::unique_ptr<char[]> nativeDescriptor(int& status, RegistrationForm form, const char* className,
+                                         const char* methodName, const char* letters, const char* returnLetters) {
+    const char* traced = form == RegistrationForm::Table ? "Brewgate::registerFunctions" : "Brewgate::registerFunction";
+    // With the status already set by an earlier record, no return type is given.
+    std::unique_ptr<char[]> returned(Brewgate::createReturnType(status, returnLetters, className, methodName));
+    if (returned == nullptr) {
+        traceOnlyJavaTypes(traced, methodName, form, RefusedLetters::ReturnType);
+        return nullptr;
+    }
+    int arrayForm = Brewgate::NO;
+    int count = 0;
+    std::unique_ptr<char[]> descriptor(
+        Brewgate::createSignature(status, letters, returned.get(), arrayForm, count, className, methodName));
+    if (status != 0)
+        return nullptr;
+    if (arrayForm == Brewgate::YES) {
+        status = statusNativeLetterRegistered;
+        traceOnlyJavaTypes(traced, methodName, form, RefusedLetters::NativeParameter);
+        return nullptr;
+    }
+    return descriptor;
+}
+
 // RegisterNatives and its report; 0 or 402 (the VM's exception stays pending).
 int registerNatives(JNIEnv* env, const char* function, jclass cls, const JNINativeMethod* methods, int count) {
     const jint result = env->RegisterNatives(cls, methods, count);
@@ -962,7 +1043,7 @@ int registerNatives(JNIEnv* env, const char* function, jclass cls, const JNINati
         return 0;
     }
     TRACE_LINE(function, "! Can't register functions !");
-    return 402;
+    return statusRegistrationRefused;
 }
 
 }  // namespace
@@ -975,20 +1056,10 @@ int Brewgate::registerFunction(const char* name, const char* methodName, const c
         return status;
     if (incomplete(traced, methodName, letters, returnLetters, function))
         return statusNullArgument;
-    std::unique_ptr<char[]> returned(createReturnType(status, returnLetters, name, methodName));
-    if (status != 0) {
-        traceOnlyJavaTypes(traced, methodName, RegistrationForm::Single, RefusedLetters::ReturnType);
+    std::unique_ptr<char[]> descriptor =
+        nativeDescriptor(status, RegistrationForm::Single, name, methodName, letters, returnLetters);
+    if (descriptor == nullptr)
         return status;
-    }
-    int arrayForm = NO;
-    int count = 0;
-    std::unique_ptr<char[]> descriptor(createSignature(status, letters, returned.get(), arrayForm, count, name, methodName));
-    if (status != 0)
-        return status;
-    if (arrayForm == YES) {
-        traceOnlyJavaTypes(traced, methodName, RegistrationForm::Single, RefusedLetters::NativeParameter);
-        return 401;
-    }
     LocalRef<jclass> cls(env(), lookUpClass(*this, status, name));
     if (status != 0)
         return status;
@@ -1022,27 +1093,14 @@ int Brewgate::registerFunctions(const char* name, CFunctions* functions, int cou
     // fails too: the table is registered whole or not at all.
     for (std::size_t k = 0; k < records; ++k) {
         const CFunctions& record = functions[k];
-        accepted = false;
-        std::unique_ptr<char[]> returned(createReturnType(status, record.returnType, name, record.name));
-        if (returned == nullptr) {
-            traceOnlyJavaTypes(traced, record.name, RegistrationForm::Table, RefusedLetters::ReturnType);
+        descriptors[k] =
+            nativeDescriptor(status, RegistrationForm::Table, name, record.name, record.signature, record.returnType);
+        accepted = descriptors[k] != nullptr;
+        if (!accepted)
             continue;
-        }
-        int arrayForm = NO;
-        int parameters = 0;
-        descriptors[k].reset(
-            createSignature(status, record.signature, returned.get(), arrayForm, parameters, name, record.name));
-        if (status != 0)
-            continue;
-        if (arrayForm == YES) {
-            status = 401;
-            traceOnlyJavaTypes(traced, record.name, RegistrationForm::Table, RefusedLetters::NativeParameter);
-            continue;
-        }
         table[k] = JNINativeMethod{const_cast<char*>(record.name), descriptors[k].get(), record.function};
         TRACE_LINE(traced, "Methode ", record.name, " mit der Signatur <", descriptors[k].get(), "> aus der Klasse ",
                    name, " wird registriert");
-        accepted = true;
     }
     if (accepted)
         status = registerNatives(env(), traced, cls.get(), table.data(), count);
@@ -1055,20 +1113,63 @@ jvalue* Brewgate::createJValueArgs(int& status, const char* letters, int count, 
                                    const char* methodName, void* args) {
     const std::size_t entries = count > 0 ? static_cast<std::size_t>(count) : 0;
     std::unique_ptr<jvalue[]> values(new jvalue[entries]());
-    if (javaCallable(jvmHandler, status, "Brewgate::createJValueArgs"))
-        readArguments(*this, status, orEmpty(letters), entries, className, methodName, args, values.get(), nullptr);
+    if (javaCallable(jvmHandler, status, "Brewgate::createJValueArgs")) {
+        // The strings and arrays made stay with the values: the caller's.
+        MadeReferences made(env());
+        readArguments(*this, status, orEmpty(letters), entries, className, methodName, args, values.get(), made,
+                      ArrayRows::PlainOnly);
+        made.handOver();
+    }
     return values.release();
 }
 
 namespace {
 
+// A native byte as a Java char: up to 0x7F itself; a lone byte above is no
+// UTF-8 at all and reads as Latin-1.
+jchar unicodeOf(char c) { return static_cast<unsigned char>(c); }
+
+// What the VM makes of native elements: the Java array type, the VM's
+// functions and the conversion of one element (N a l narrows the platform's
+// long to a Java int).
+template <Element E>
+struct JavaArrayOf;
+
+#define BREWGATE_JAVA_ARRAY(E, Type, Java)                                         \
+    template <>                                                                    \
+    struct JavaArrayOf<Element::E> {                                               \
+        using JavaElement = Java;                                                    \
+        using Array = Java##Array;                                                 \
+        static constexpr auto make = &JNIEnv::New##Type##Array;                    \
+        static constexpr auto fill = &JNIEnv::Set##Type##ArrayRegion;              \
+        static Java convert(brewgate::detail::NativeElement<Element::E>::type value) { \
+            return static_cast<Java>(value);                                       \
+        }                                                                          \
+    };
+BREWGATE_JAVA_ARRAY(Short, Short, jshort)
+BREWGATE_JAVA_ARRAY(Int, Int, jint)
+BREWGATE_JAVA_ARRAY(Long, Int, jint)
+BREWGATE_JAVA_ARRAY(Float, Float, jfloat)
+BREWGATE_JAVA_ARRAY(Double, Double, jdouble)
+#undef BREWGATE_JAVA_ARRAY
+
+template <>
+struct JavaArrayOf<Element::Char> {
+    using JavaElement = jchar;
+    using Array = jcharArray;
+    static constexpr auto make = &JNIEnv::NewCharArray;
+    static constexpr auto fill = &JNIEnv::SetCharArrayRegion;
+    static jchar convert(char value) { return unicodeOf(value); }
+};
+
 // One array builder for every element type: the count, the pointer to the
 // native elements (both consumed whatever follows), then a new Java array
 // of that length with the elements copied whole.
-template <typename Native, typename JavaElement, typename JavaArray, typename Convert>
-JavaArray buildArray(const JVMHandler* handler, int& status, void* position, const char* function,
-                     const char* failureText, JavaArray (JNIEnv::*newArray)(jsize),
-                     void (JNIEnv::*setRegion)(JavaArray, jsize, jsize, const JavaElement*), Convert convert) {
+template <Element E>
+typename JavaArrayOf<E>::Array buildArray(const JVMHandler* handler, int& status, void* position,
+                                          const char* function, const char* failureText) {
+    using Native = typename brewgate::detail::NativeElement<E>::type;
+    using Java = JavaArrayOf<E>;
     va_list& list = argumentList(position);
     status = 0;
     const int length = va_arg(list, int);
@@ -1081,24 +1182,19 @@ JavaArray buildArray(const JVMHandler* handler, int& status, void* position, con
         return nullptr;
     }
     JNIEnv* env = handler->env;
-    JavaArray array = (env->*newArray)(length);
+    typename Java::Array array = (env->*Java::make)(length);
     if (env->ExceptionCheck() || array == nullptr) {
         TRACE_LINE(function, failureText);
         return nullptr;
     }
-    if constexpr (std::is_same_v<Native, JavaElement>) {
-        (env->*setRegion)(array, 0, length, elements);
+    if constexpr (std::is_same_v<Native, typename Java::JavaElement>) {
+        (env->*Java::fill)(array, 0, length, elements);
     } else {
-        std::vector<JavaElement> staging(static_cast<std::size_t>(length));
-        std::transform(elements, elements + length, staging.begin(), convert);
-        (env->*setRegion)(array, 0, length, staging.data());
+        std::vector<typename Java::JavaElement> staging(static_cast<std::size_t>(length));
+        std::transform(elements, elements + length, staging.begin(), Java::convert);
+        (env->*Java::fill)(array, 0, length, staging.data());
     }
     return array;
-}
-
-template <typename T>
-T copied(T value) {
-    return value;
 }
 
 const char* const arrayFailure = "Fehler beim erzeugen des Integer-Arrays.";
@@ -1106,36 +1202,28 @@ const char* const arrayFailure = "Fehler beim erzeugen des Integer-Arrays.";
 }  // namespace
 
 jintArray Brewgate::createJIntArray(int& status, void*& args) {
-    return buildArray<jint, jint>(jvmHandler, status, args, "Brewgate::createJIntArray",
-                                  "Fehler beim erzeugen des Integer-Arrays", &JNIEnv::NewIntArray,
-                                  &JNIEnv::SetIntArrayRegion, copied<jint>);
+    return buildArray<Element::Int>(jvmHandler, status, args, "Brewgate::createJIntArray",
+                                    "Fehler beim erzeugen des Integer-Arrays");
 }
 
 jintArray Brewgate::createJIntArrayOfLong(int& status, void*& args) {
-    return buildArray<long, jint>(jvmHandler, status, args, "Brewgate::createJIntArrayOfLong", arrayFailure,
-                                  &JNIEnv::NewIntArray, &JNIEnv::SetIntArrayRegion,
-                                  [](long value) { return static_cast<jint>(value); });
+    return buildArray<Element::Long>(jvmHandler, status, args, "Brewgate::createJIntArrayOfLong", arrayFailure);
 }
 
 jshortArray Brewgate::createJShortArray(int& status, void*& args) {
-    return buildArray<jshort, jshort>(jvmHandler, status, args, "Brewgate::createJShortArray", arrayFailure,
-                                      &JNIEnv::NewShortArray, &JNIEnv::SetShortArrayRegion, copied<jshort>);
+    return buildArray<Element::Short>(jvmHandler, status, args, "Brewgate::createJShortArray", arrayFailure);
 }
 
 jfloatArray Brewgate::createJFloatArray(int& status, void*& args) {
-    return buildArray<jfloat, jfloat>(jvmHandler, status, args, "Brewgate::createJFloatArray", arrayFailure,
-                                      &JNIEnv::NewFloatArray, &JNIEnv::SetFloatArrayRegion, copied<jfloat>);
+    return buildArray<Element::Float>(jvmHandler, status, args, "Brewgate::createJFloatArray", arrayFailure);
 }
 
 jdoubleArray Brewgate::createJDoubleArray(int& status, void*& args) {
-    return buildArray<jdouble, jdouble>(jvmHandler, status, args, "Brewgate::createJDoubleArray", arrayFailure,
-                                        &JNIEnv::NewDoubleArray, &JNIEnv::SetDoubleArrayRegion, copied<jdouble>);
+    return buildArray<Element::Double>(jvmHandler, status, args, "Brewgate::createJDoubleArray", arrayFailure);
 }
 
 jcharArray Brewgate::createJCharArray(int& status, void*& args) {
-    return buildArray<char, jchar>(jvmHandler, status, args, "Brewgate::createJCharArray", arrayFailure,
-                                   &JNIEnv::NewCharArray, &JNIEnv::SetCharArrayRegion,
-                                   [this, &status](char c) { return getUniCodeChar(status, c); });
+    return buildArray<Element::Char>(jvmHandler, status, args, "Brewgate::createJCharArray", arrayFailure);
 }
 
 // ---- characters and strings ----
@@ -1145,17 +1233,13 @@ jcharArray Brewgate::createJCharArray(int& status, void*& args) {
 // needed (so none is made with an exception pending).
 char Brewgate::getNativeChar(int& status, unsigned short c) {
     if (c == 0) {
-        status = 100;
+        status = statusNulCharacter;
         return 0;
     }
     return brewgate::firstModifiedUtf8Byte(c);
 }
 
-unsigned short Brewgate::getUniCodeChar(int&, char c) {
-    // Bytes up to 0x7F are themselves; a lone byte above is no UTF-8 at all
-    // and reads as Latin-1.
-    return static_cast<unsigned char>(c);
-}
+unsigned short Brewgate::getUniCodeChar(int&, char c) { return unicodeOf(c); }
 
 char* Brewgate::getNativeString(int& status, jstring s) {
     if (s == nullptr || !javaCallable(jvmHandler, status, "Brewgate::getNativeString"))

@@ -1,4 +1,4 @@
-#include "Brewlog.h"
+#include <brewgate/Brewlog.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -7,6 +7,7 @@
 #include <string>
 
 #include "NativeText.h"
+#include "Statuses.h"
 
 bool Brewlog::init = false;
 FILE* Brewlog::javaMsgFile = nullptr;
@@ -34,7 +35,7 @@ void startLog(int& status, FILE* file, const TimeStamp& stamp) {
     if (file != nullptr)
         std::fprintf(file, " -----< Start of Logfile at: %s >-----\n", stamp.text);
     Brewlog::init = true;
-    status = 0;
+    status = brewgate::statusOk;
 }
 
 // Generated names are taken only if no file has them yet: two hosts started
@@ -61,7 +62,7 @@ Brewlog::~Brewlog() = default;
 
 void Brewlog::openTmpFile(int& status) {
     if (logIsOpen()) {
-        status = 1;
+        status = brewgate::statusLogAlreadyOpen;
         return;
     }
     TimeStamp stamp;
@@ -73,7 +74,7 @@ void Brewlog::openTmpFile(int& status) {
 
 void Brewlog::openTmpFile(int& status, const char* fileName) {
     if (logIsOpen()) {
-        status = 1;
+        status = brewgate::statusLogAlreadyOpen;
         return;
     }
     startLog(status, fileName != nullptr ? std::fopen(fileName, "w") : nullptr, TimeStamp());
@@ -81,7 +82,7 @@ void Brewlog::openTmpFile(int& status, const char* fileName) {
 
 void Brewlog::closeTmpFile(int& status) {
     if (!logIsOpen()) {
-        status = 2;
+        status = brewgate::statusLogNotOpen;
         return;
     }
     TimeStamp stamp;
@@ -89,7 +90,7 @@ void Brewlog::closeTmpFile(int& status) {
     std::fclose(javaMsgFile);
     javaMsgFile = nullptr;
     init = false;
-    status = 0;
+    status = brewgate::statusOk;
 }
 
 int Brewlog::printLn(const char* text) {

@@ -1,15 +1,18 @@
-#include "JVMHandler.h"
+#include <brewgate/JVMHandler.h>
 
 #include <cctype>
 #include <cstdlib>
 #include <vector>
 
-#include "Brewlog.h"
+#include <brewgate/BrewgateHandles.h>
+#include <brewgate/Brewlog.h>
+#include "Statuses.h"
 #include "TraceLine.h"
 #include "fundak.h"
 
 int JVMHandler::isStarted = JVMHandler::NO;
 int JVMHandler::isRunning = JVMHandler::NO;
+int JVMHandler::vmCreated = JVMHandler::NO;
 int JVMHandler::handlerCount = 0;
 int JVMHandler::JavaVersion = JNI_VERSION_1_4;
 std::string JVMHandler::javaClassPath = "-Djava.class.path=.";
@@ -26,6 +29,14 @@ int JVMHandler::interpretedOnly = JVMHandler::YES;
 std::vector<std::string> JVMHandler::hostVMOptions;
 
 namespace {
+
+using brewgate::LocalRef;
+using brewgate::statusOk;
+using brewgate::statusPrintLnRefused;
+using brewgate::statusStreamNotReady;
+using brewgate::statusStreamRefused;
+using brewgate::statusSwitchNotFound;
+using brewgate::statusStartUpFailed;
 
 const char* const nativeOutputStreamClass = "de/ormelo/brewgate/NativeOutputStream";
 const char* const setStdOutToNativeClass = "de/ormelo/brewgate/SetStdOutToNative";
@@ -114,24 +125,23 @@ void appendVerboseOptions(std::vector<Option>& options, int& verbose) {
 void* brewlogPrintHook() { return reinterpret_cast<void*>(&Brewlog::jvm_vfprint); }
 
 void registerPrintLn(JNIEnv* env, int& status) {
-    jclass outputClass = env->FindClass(nativeOutputStreamClass);
-    if (outputClass == nullptr) {
+    LocalRef<jclass> outputClass(env, env->FindClass(nativeOutputStreamClass));
+    if (!outputClass) {
         TRACE_LINE("JVMHandler::startJVM", "JVMHandler::startJVM:\tCan't find Java-Class <",
                    nativeOutputStreamClass, ">");
-        status = 1;
+        status = statusStartUpFailed;
         return;
     }
     TRACE_LINE("JVMHandler::startJVM", "Methode cPrintLn der Klasse NativeOutputStream wird registriert...");
     JNINativeMethod printLn{const_cast<char*>("cPrintLn"), const_cast<char*>("(Ljava/lang/String;)I"),
                             reinterpret_cast<void*>(&Java_NativeOutputStream_cPrintLn)};
-    if (env->RegisterNatives(outputClass, &printLn, 1) == 0) {
+    if (env->RegisterNatives(outputClass.get(), &printLn, 1) == 0) {
         JVMHandler::printLnRegistered = JVMHandler::YES;
         TRACE_LINE("JVMHandler::startJVM", "..fertig.\n");
     } else {
         TRACE_LINE("JVMHandler::startJVM", "! Can't register functions to redirect the Java OutputStream !");
-        status = 702;
+        status = statusPrintLnRefused;
     }
-    env->DeleteLocalRef(outputClass);
 }
 
 // Binds the constructing thread to the running VM, attaching it if needed.
@@ -150,7 +160,7 @@ void bindCallingThread(JNIEnv*& env, int& attachedHere) {
     TRACE_LINE(function, "Object is now attached as Thread.");
     if (JVMHandler::jvm->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr) < 0) {
         TRACE_LINE(function, "Thread : attach failed");
-        std::exit(1);
+        std::exit(brewgate::statusStartUpFailed);
     }
     TRACE_LINE(function, "Object is already attached to Java VM.");
 }
@@ -206,12 +216,12 @@ JVMHandler::JVMHandler(const char* name)
         isStarted = YES;
         ownsVM = YES;
         startJVM(status);
-        if (status != 0)
+        if (status != statusOk)
             std::exit(status);
         isRunning = YES;
     } else if (isRunning == NO) {
         TRACE_LINE("JVMHandler::JVMHandler", "Eine neue initialisierung der Java VM kann nicht durchgefuehrt werden!");
-        std::exit(1);
+        std::exit(statusStartUpFailed);
     } else {
         bindCallingThread(env, attachedHere);
     }
@@ -223,6 +233,7 @@ JVMHandler::~JVMHandler() {
     if (ownsVM == YES) {
         TRACE_LINE("JVMHandler::~JVMHandler", "\nJava VM wird beendet, warte bis alle Java Prozesse beendet sind...");
         if (jvm->DestroyJavaVM() == 0) {
+            vmCreated = NO;
             isRunning = NO;
             handlerName.clear();
             TRACE_LINE("JVMHandler::~JVMHandler", " ..fertig.");
@@ -284,10 +295,11 @@ void JVMHandler::startJVM(int& status) {
 
     TRACE_LINE(function, "Java Virtual Machine wird gestartet ...");
     if (JNI_CreateJavaVM(&jvm, reinterpret_cast<void**>(&env), &args) < 0) {
-        status = 1;
+        status = statusStartUpFailed;
         TRACE_LINE(function, "..Fehler: Can't create Java VM !");
         return;
     }
+    vmCreated = YES;
     TRACE_LINE(function, "..fertig.");
 
     registerPrintLn(env, status);
@@ -451,44 +463,42 @@ void JVMHandler::callJavaSetStream(JNIEnv* env, int& status, char stream, char t
         break;
     }
     if (method == nullptr)
-        status = 1;
-    if (status != 0)
+        status = statusStreamRefused;
+    if (status != statusOk)
         return;
 
     TRACE_LINE(function, "Die Consolenausgabe fuer System.out von Java wird umgeleitet...");
     if (Brewlog::printLnObj == nullptr || printLnRegistered != YES) {
         traceNotReady(__LINE__);
-        status = 3;
+        status = statusStreamNotReady;
         return;
     }
     // A failed lookup's NoClassDefFoundError or NoSuchMethodError is cleared:
     // the failure is reported by status, and a pending exception would make
     // the host's next JNI call undefined.
-    jclass switchClass = env->FindClass(setStdOutToNativeClass);
-    if (switchClass == nullptr) {
+    LocalRef<jclass> switchClass(env, env->FindClass(setStdOutToNativeClass));
+    if (!switchClass) {
         env->ExceptionClear();
         TRACE_LINE(function, " ...FEHLER!");
         TRACE_LINE(function, "JVMHandler::callJavaSetOutToC:\tCan't find Java-Class <", setStdOutToNativeClass, ">");
-        status = 1;
+        status = statusStreamRefused;
         return;
     }
-    jmethodID switchMethod = env->GetStaticMethodID(switchClass, method, "()V");
+    jmethodID switchMethod = env->GetStaticMethodID(switchClass.get(), method, "()V");
     if (switchMethod == nullptr) {
         env->ExceptionClear();
         TRACE_LINE(function, "...FEHLER!");
         TRACE_LINE(function, "JVMHandler::callJavaSetOutToC:\tCan't find static Method <", method,
                    "> with Signature <()V> in Java-Class <SetStdOutToNative>!");
-        status = 2;
-        env->DeleteLocalRef(switchClass);
+        status = statusSwitchNotFound;
         return;
     }
-    env->CallStaticVoidMethod(switchClass, switchMethod);
+    env->CallStaticVoidMethod(switchClass.get(), switchMethod);
     // An exception thrown by the switch method stays pending for the host, so
     // it is asked for but not cleared. Asking is what JNI requires after a
     // call into Java before any further call (-Xcheck:jni warns otherwise).
     env->ExceptionCheck();
     TRACE_LINE(function, "..fertig.");
-    env->DeleteLocalRef(switchClass);
     // The redirection works, but with no log open every line Java writes on
     // that stream is dropped; say so once, where it is done.
     if (upperTarget == 'C' && Brewlog::javaMsgFile == nullptr)

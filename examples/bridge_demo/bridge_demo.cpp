@@ -8,9 +8,9 @@
 // shuts down. The trace lines on standard output are the bridge's own
 // diagnostics; the demo's lines start with "==>".
 
-#include "Brewgate.h"
-#include "Brewlog.h"
-#include "JVMHandler.h"
+#include <brewgate/Brewgate.h>
+#include <brewgate/Brewlog.h>
+#include <brewgate/JVMHandler.h>
 
 #include <climits>
 #include <cstdio>

@@ -2,7 +2,7 @@
 // instance objects, class and method lookups with their trace lines and
 // statuses, the exception report. One VM per TEST.
 
-#include "Brewgate.h"
+#include <brewgate/Brewgate.h>
 
 #include "BridgeSupport.h"
 

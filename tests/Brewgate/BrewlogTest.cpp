@@ -2,7 +2,7 @@
 // libBrewlog.so and against libBrewgate.so (LOG_SUITE names the suite), since
 // both carry their own copy of the class.
 
-#include "Brewlog.h"
+#include <brewgate/Brewlog.h>
 
 #include "JavaSideSupport.h"
 

@@ -8,8 +8,8 @@
 // found nothing in what a test captured. What no test captures, CTest scans
 // for the same texts.
 
-#include "Brewgate.h"
-#include "JVMHandler.h"
+#include <brewgate/Brewgate.h>
+#include <brewgate/JVMHandler.h>
 
 #include "JavaSideSupport.h"
 #include "JniCheck.h"

@@ -3,7 +3,7 @@
 // failures the host sees as statuses or pending exceptions; native threads.
 // One VM per TEST.
 
-#include "Brewgate.h"
+#include <brewgate/Brewgate.h>
 
 #include "BridgeSupport.h"
 

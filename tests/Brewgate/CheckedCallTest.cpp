@@ -4,7 +4,7 @@
 // would read them wrongly). The forms that must not compile are snippets in
 // compile_fail/. One VM per TEST.
 
-#include "Brewgate.h"
+#include <brewgate/Brewgate.h>
 
 #include "BridgeSupport.h"
 

@@ -4,7 +4,7 @@
 // JVMHandler's configuration operations as a table, and the check that one
 // of them is refused once the VM is starting.
 
-#include "JVMHandler.h"
+#include <brewgate/JVMHandler.h>
 
 #include "JavaSideSupport.h"
 

@@ -1,8 +1,8 @@
 // JVMHandler's configuration, hooks and redirection requests before any VM
 // exists (nothing here starts one).
 
-#include "Brewlog.h"
-#include "JVMHandler.h"
+#include <brewgate/Brewlog.h>
+#include <brewgate/JVMHandler.h>
 
 #include "Configuration.h"
 #include "JavaSideSupport.h"

@@ -2,8 +2,8 @@
 // configuration, binding of further objects and threads, shutdown. Every
 // TEST runs in a process of its own, since a process can create one VM only.
 
-#include "Brewlog.h"
-#include "JVMHandler.h"
+#include <brewgate/Brewlog.h>
+#include <brewgate/JVMHandler.h>
 
 #include "Configuration.h"
 #include "JavaSideSupport.h"

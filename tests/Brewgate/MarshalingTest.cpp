@@ -3,7 +3,7 @@
 // and the character and string conversions. The Java values made are read
 // back through JNI. One VM per TEST.
 
-#include "Brewgate.h"
+#include <brewgate/Brewgate.h>
 
 #include "BridgeSupport.h"
 

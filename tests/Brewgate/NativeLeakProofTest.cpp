@@ -4,7 +4,7 @@
 // this program expecting LeakSanitizer's report of that allocation; every
 // other VM test program carries the same suppressions.
 
-#include "JVMHandler.h"
+#include <brewgate/JVMHandler.h>
 
 #include "JavaSideSupport.h"
 

@@ -1,8 +1,8 @@
 // Java's System.out and System.err into the message log and back, with a
 // real Java VM and the host Java classes of brewgate.jar. One VM per TEST.
 
-#include "Brewlog.h"
-#include "JVMHandler.h"
+#include <brewgate/Brewlog.h>
+#include <brewgate/JVMHandler.h>
 
 #include "JavaSideSupport.h"
 #include "JniCheck.h"

@@ -2,7 +2,7 @@
 // bound to native methods of the test class and called back from Java, and
 // every refusal with its status and trace lines. One VM per TEST.
 
-#include "Brewgate.h"
+#include <brewgate/Brewgate.h>
 
 #include "BridgeSupport.h"
 

@@ -2,7 +2,7 @@
 // descriptors, return letters into return descriptors, with every error and
 // the trace lines each writes. Pure text work: no Java VM is started.
 
-#include "Brewgate.h"
+#include <brewgate/Brewgate.h>
 
 #include "JavaSideSupport.h"
 

@@ -2,8 +2,8 @@
 // one scenario from standard input and runs it. Reaching the end of a
 // scenario prints "host: survived" and exits with 0.
 
-#include "Brewlog.h"
-#include "JVMHandler.h"
+#include <brewgate/Brewlog.h>
+#include <brewgate/JVMHandler.h>
 
 #include <cstdio>
 #include <iostream>

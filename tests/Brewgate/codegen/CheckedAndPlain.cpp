@@ -1,7 +1,7 @@
 // Two functions that must compile to the same instructions: a checked call
 // and the plain call it wraps, with the arguments already of the types the
 // letters read. The checked form costs nothing at run time.
-#include "Brewgate.h"
+#include <brewgate/Brewgate.h>
 
 #include <string>
 

@@ -3,7 +3,7 @@
 // letters; both builders must return without a memory fault, with a
 // well-formed result and a status from their table.
 
-#include "Brewgate.h"
+#include <brewgate/Brewgate.h>
 
 #include <cstddef>
 #include <cstdint>

@@ -139,6 +139,14 @@ public:
     // The same after making log the log object in use (not taken over); a
     // null log gives 0 and changes nothing.
     static int setJavaStream(char stream, char target, Brewlog* log);
+
+    // Whether the VM exists, from JNI_CreateJavaVM's return until
+    // DestroyJavaVM's: start-up included, where isRunning is not yet YES.
+    // While it does, a local reference can be deleted (brewgate::LocalRef).
+    static bool vmExists() { return vmCreated == YES; }
+
+private:
+    static int vmCreated;
 };
 
 #endif

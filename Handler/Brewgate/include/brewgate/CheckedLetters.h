@@ -7,10 +7,11 @@
 //
 //   bridge->callStaticL(status, "java/lang/Math", "abs", BREWGATE_LETTERS("L"), -5);  // -5 passed as jlong
 //
-// The letters are read by the bridge's own reader (TypeLetters.h, constexpr),
-// so the compile-time and the run-time reading cannot drift apart. Letters
-// the bridge would refuse (status 5, 7 or 9), a wrong number of arguments and
-// an argument of the wrong kind are compile errors. The GCC/Clang message
+// The letters and their meanings are read from the bridge's own table and
+// reader (TypeLetters.h, constexpr), so the compile-time and the run-time
+// reading cannot drift apart. Letters the bridge would refuse (status 5, 7
+// or 9), a wrong number of arguments and an argument of the wrong kind are
+// compile errors. The GCC/Clang message
 // shows what failed in the instantiation it names, e.g.
 //   ArgumentType<2, std::integer_sequence<char, 'L'>, double, false>
 // for a double given as the second argument, for the letter L.
@@ -46,15 +47,19 @@ namespace brewgate {
 template <typename Text>
 struct CheckedLetters {};
 
+namespace detail {
 namespace checked {
 
-// What one argument slot is read as.
+// What one argument slot is read as: what the letter's row carries, with a
+// reference told apart by the Java type it must be, and a native array's two
+// arguments apart.
 enum class Reads : unsigned char { Int, Long, Double, NativeLong, Text, String, Object, Array, Count, Elements };
 
 struct Slot {
     Reads reads = Reads::Int;
-    char type = '\0';          // the element letter of arrays ('J': an array of objects)
-    std::size_t rowAt = 0;     // where the letters of the slot's row start
+    Stored arrayOf = Stored::Nothing;  // Array: the element type; Nothing for object and nested arrays
+    Element element = Element::None;   // Count, Elements: the native elements
+    std::size_t rowAt = 0;             // where the letters of the slot's row start
     std::size_t rowLength = 0;
 };
 
@@ -68,10 +73,11 @@ struct Reading {
 };
 
 template <std::size_t N>
-constexpr void addSlot(Reading<N>& reading, Reads reads, char type, const LetterRow& row) {
+constexpr void addSlot(Reading<N>& reading, Reads reads, const LetterRow& row) {
     Slot& slot = reading.slot[reading.slots++];
     slot.reads = reads;
-    slot.type = type;
+    slot.arrayOf = row.isPlainArray() ? row.meaning->stored : Stored::Nothing;
+    slot.element = row.meaning != nullptr ? row.meaning->element : Element::None;
     slot.rowAt = row.at;
     slot.rowLength = row.length;
 }
@@ -83,16 +89,17 @@ constexpr void refuse(Reading<N>& reading, const LetterRow& row, std::size_t len
     reading.refusedLength = length;
 }
 
-constexpr Reads primitiveReads(char letter) {
-    return letter == 'L' ? Reads::Long : letter == 'F' || letter == 'D' ? Reads::Double : Reads::Int;
-}
-
-constexpr Reads nativeReads(char letter) {
-    switch (letter) {
-    case 'l': return Reads::NativeLong;
-    case 'f':
-    case 'd': return Reads::Double;
-    case 'g': return Reads::Text;
+// The slot a row with a value fills first (a native array fills Count, then
+// Elements).
+constexpr Reads firstSlot(const LetterRow& row) {
+    switch (row.carried()) {
+    case Carried::Long: return Reads::Long;
+    case Carried::Double: return Reads::Double;
+    case Carried::NativeLong: return Reads::NativeLong;
+    case Carried::Text: return Reads::Text;
+    case Carried::Elements: return Reads::Count;
+    case Carried::Reference:
+        return row.marks > 0 ? Reads::Array : row.kind == RowKind::String ? Reads::String : Reads::Object;
     default: return Reads::Int;
     }
 }
@@ -116,25 +123,13 @@ constexpr Reading<N> readSlots(std::string_view letters) {
         at += row.length;
         if (row.count() == 0)
             continue;
-        if (row.marks > 0) {
-            if (!row.isPlainArray() && !anyUnwalkable) {
-                unwalkable = row;
-                anyUnwalkable = true;
-            }
-            addSlot(reading, Reads::Array, row.isPlainArray() ? row.letter : 'J', row);
-            continue;
+        if (row.marks > 0 && !row.isPlainArray() && !anyUnwalkable) {
+            unwalkable = row;
+            anyUnwalkable = true;
         }
-        switch (row.kind) {
-        case LetterRow::Primitive: addSlot(reading, primitiveReads(row.letter), row.letter, row); break;
-        case LetterRow::String: addSlot(reading, Reads::String, 'G', row); break;
-        case LetterRow::Object: addSlot(reading, Reads::Object, 'J', row); break;
-        case LetterRow::Native: addSlot(reading, nativeReads(row.letter), row.letter, row); break;
-        case LetterRow::NativeArray:
-            addSlot(reading, Reads::Count, row.letter, row);
-            addSlot(reading, Reads::Elements, row.letter, row);
-            break;
-        default: break;
-        }
+        addSlot(reading, firstSlot(row), row);
+        if (row.carried() == Carried::Elements)
+            addSlot(reading, Reads::Elements, row);
     }
     if (native && anyUnwalkable)
         refuse(reading, unwalkable, unwalkable.length);
@@ -161,29 +156,21 @@ using RowLetters = decltype(rowLetters<Text, At>(std::make_index_sequence<Length
 template <typename T>
 using Bare = std::remove_cv_t<std::remove_reference_t<T>>;
 
-template <char Element>
+// The JNI array type of a '[' row: the primitive element's, or an object array.
+template <Stored Element>
 struct JavaArray {
     using type = jobjectArray;
 };
-template <> struct JavaArray<'Z'> { using type = jbooleanArray; };
-template <> struct JavaArray<'B'> { using type = jbyteArray; };
-template <> struct JavaArray<'C'> { using type = jcharArray; };
-template <> struct JavaArray<'S'> { using type = jshortArray; };
-template <> struct JavaArray<'I'> { using type = jintArray; };
-template <> struct JavaArray<'L'> { using type = jlongArray; };
-template <> struct JavaArray<'F'> { using type = jfloatArray; };
-template <> struct JavaArray<'D'> { using type = jdoubleArray; };
+template <> struct JavaArray<Stored::Boolean> { using type = jbooleanArray; };
+template <> struct JavaArray<Stored::Byte> { using type = jbyteArray; };
+template <> struct JavaArray<Stored::Char> { using type = jcharArray; };
+template <> struct JavaArray<Stored::Short> { using type = jshortArray; };
+template <> struct JavaArray<Stored::Int> { using type = jintArray; };
+template <> struct JavaArray<Stored::Long> { using type = jlongArray; };
+template <> struct JavaArray<Stored::Float> { using type = jfloatArray; };
+template <> struct JavaArray<Stored::Double> { using type = jdoubleArray; };
 
-template <char Element>
-struct NativeElement;
-template <> struct NativeElement<'c'> { using type = char; };
-template <> struct NativeElement<'s'> { using type = short; };
-template <> struct NativeElement<'i'> { using type = int; };
-template <> struct NativeElement<'l'> { using type = long; };
-template <> struct NativeElement<'f'> { using type = float; };
-template <> struct NativeElement<'d'> { using type = double; };
-
-template <Reads R, char Type, typename Given>
+template <Reads R, Stored ArrayOf, Element E, typename Given>
 constexpr bool takes() {
     using T = Bare<Given>;
     if constexpr (R == Reads::Int || R == Reads::Long || R == Reads::NativeLong || R == Reads::Count)
@@ -197,12 +184,12 @@ constexpr bool takes() {
     else if constexpr (R == Reads::Object)
         return std::is_convertible_v<Given, jobject>;
     else if constexpr (R == Reads::Array)
-        return std::is_convertible_v<Given, typename JavaArray<Type>::type>;
+        return std::is_convertible_v<Given, typename JavaArray<ArrayOf>::type>;
     else
-        return std::is_convertible_v<Given, const typename NativeElement<Type>::type*>;
+        return std::is_convertible_v<Given, const typename NativeElement<E>::type*>;
 }
 
-template <Reads R, char Type, typename Given>
+template <Reads R, Stored ArrayOf, Element E, typename Given>
 decltype(auto) pass(Given&& given) {
     if constexpr (R == Reads::Int || R == Reads::Count)
         return static_cast<int>(given);
@@ -222,9 +209,9 @@ decltype(auto) pass(Given&& given) {
     else if constexpr (R == Reads::Object)
         return static_cast<jobject>(given);
     else if constexpr (R == Reads::Array)
-        return static_cast<typename JavaArray<Type>::type>(given);
+        return static_cast<typename JavaArray<ArrayOf>::type>(given);
     else
-        return static_cast<const typename NativeElement<Type>::type*>(given);
+        return static_cast<const typename NativeElement<E>::type*>(given);
 }
 
 // ---- the compile errors: each names what failed in its arguments ----
@@ -271,10 +258,10 @@ decltype(auto) argument(Given&& given) {
         return std::forward<Given>(given);
     } else {
         constexpr Slot slot = reading.slot[I];
-        constexpr bool accepted = takes<slot.reads, slot.type, Given>();
+        constexpr bool accepted = takes<slot.reads, slot.arrayOf, slot.element, Given>();
         (void)ArgumentType<I + 1, RowLetters<Text, slot.rowAt, slot.rowLength>, Given, accepted>{};
         if constexpr (accepted)
-            return pass<slot.reads, slot.type>(std::forward<Given>(given));
+            return pass<slot.reads, slot.arrayOf, slot.element>(std::forward<Given>(given));
         else
             return std::forward<Given>(given);
     }
@@ -294,6 +281,7 @@ decltype(auto) call(Call&& call, Args&&... args) {
 }
 
 }  // namespace checked
+}  // namespace detail
 }  // namespace brewgate
 
 // The letters of a checked call. The literal becomes a type, which the

@@ -217,14 +217,14 @@ public:
     //   Brewgate text("java/lang/StringBuilder", BREWGATE_LETTERS("Ng"), "abc");
     template <typename Text, typename... Args>
     Brewgate(const char* className, brewgate::CheckedLetters<Text> letters, Args&&... args)
-        : Brewgate(className, letters, brewgate::checked::checkLetters<Text, sizeof...(Args)>(),
+        : Brewgate(className, letters, brewgate::detail::checked::checkLetters<Text, sizeof...(Args)>(),
                    std::index_sequence_for<Args...>{}, std::forward<Args>(args)...) {}
 
 #define BREWGATE_CHECKED_CALLS(Suffix, Returned)                                                                  \
     template <typename Text, typename... Args>                                                                    \
     Returned callStatic##Suffix(int& status, const char* className, const char* methodName,                      \
                                 brewgate::CheckedLetters<Text>, Args&&... args) {                                 \
-        return brewgate::checked::call<Text>(                                                                     \
+        return brewgate::detail::checked::call<Text>(                                                                     \
             [&](const char* letters, auto... passed) {                                                            \
                 return callStatic##Suffix(status, className, methodName, letters, passed...);                     \
             },                                                                                                    \
@@ -233,7 +233,7 @@ public:
     template <typename Text, typename... Args>                                                                    \
     Returned callObject##Suffix(int& status, const char* methodName, brewgate::CheckedLetters<Text>,             \
                                 Args&&... args) {                                                                 \
-        return brewgate::checked::call<Text>(                                                                     \
+        return brewgate::detail::checked::call<Text>(                                                                     \
             [&](const char* letters, auto... passed) { return callObject##Suffix(status, methodName, letters, passed...); }, \
             std::forward<Args>(args)...);                                                                         \
     }
@@ -293,10 +293,10 @@ private:
     friend struct brewgate::CallCore;
     // The checked constructor's arguments, converted one by one.
     template <typename Text, std::size_t... I, typename... Args>
-    Brewgate(const char* className, brewgate::CheckedLetters<Text>, brewgate::checked::Checked,
+    Brewgate(const char* className, brewgate::CheckedLetters<Text>, brewgate::detail::checked::Checked,
              std::index_sequence<I...>, Args&&... args)
-        : Brewgate(className, brewgate::checked::Letters<Text>::text.data(),
-                   brewgate::checked::argument<Text, I, sizeof...(Args)>(std::forward<Args>(args))...) {}
+        : Brewgate(className, brewgate::detail::checked::Letters<Text>::text.data(),
+                   brewgate::detail::checked::argument<Text, I, sizeof...(Args)>(std::forward<Args>(args))...) {}
 
     JNIEnv* env() const { return jvmHandler->env; }
     brewgate::LookupCache* lookupCache;  // made by the first cached call

@@ -10,7 +10,8 @@
 //
 // A local reference belongs to the thread (and env) that made it; a handle
 // is used and destroyed there. Deleting a local reference is allowed with a
-// Java exception pending; once the VM is gone a handle deletes nothing.
+// Java exception pending; once the VM is gone a handle deletes nothing (and
+// while the VM starts up, it does: JVMHandler::vmExists).
 
 #include <memory>
 #include <utility>
@@ -46,7 +47,7 @@ public:
     explicit operator bool() const { return reference_ != nullptr; }
     // A handle that outlives the VM has nothing left to delete.
     void reset(Reference reference) {
-        if (reference_ != nullptr && JVMHandler::isRunning == JVMHandler::YES)
+        if (reference_ != nullptr && JVMHandler::vmExists())
             env_->DeleteLocalRef(reference_);
         reference_ = reference;
     }
