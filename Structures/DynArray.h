@@ -26,8 +26,7 @@
 #include <cstring>
 #include <limits>
 #include <new>
-
-template <class K, class V> class Map;
+#include <utility>
 
 template <class T>
 class DynArray {
@@ -44,23 +43,30 @@ public:
 
     DynArray<T>& operator=(const DynArray<T>& other) {
         if (this != &other) {
-            // Built before the old slots are given up, so a failed allocation
-            // leaves this array intact.
-            T** fresh = copyOf(other);
-            delete[] items;
-            items = fresh;
-            capacity = other.capacity;
-            count = other.count;
-            cursor = other.cursor;
+            // The copy is made before the old slots are given up, so a failed
+            // allocation leaves this array intact.
+            DynArray<T> copy(other);
+            swap(copy);
         }
         return *this;
+    }
+
+    // Exchanges everything, capacity and cursor included, and cannot fail: a
+    // container holding several arrays builds their replacements first and
+    // then puts all of them in place. Only the copy constructor and this
+    // list the fields, so a new field is added in those two places.
+    void swap(DynArray<T>& other) noexcept {
+        std::swap(capacity, other.capacity);
+        std::swap(count, other.count);
+        std::swap(cursor, other.cursor);
+        std::swap(items, other.items);
     }
 
     unsigned Entries() const { return count; }
     bool isEmpty() const { return count == 0; }
 
     T* find(const T& obj) {
-        unsigned i = indexOf(&obj);
+        unsigned i = indexOf(obj);
         if (i == count)
             return nullptr;
         cursor = i;
@@ -82,7 +88,7 @@ public:
 
     // Both relative forms append when where is not stored.
     T* prepend(T& obj, const T& where) {
-        unsigned i = indexOf(&where);
+        unsigned i = indexOf(where);
         if (i == count)
             return append(obj);
         insertAt(i, &obj);
@@ -90,7 +96,7 @@ public:
     }
 
     T* append(T& obj, const T& where) {
-        unsigned i = indexOf(&where);
+        unsigned i = indexOf(where);
         if (i == count)
             return append(obj);
         insertAt(i + 1, &obj);
@@ -123,11 +129,7 @@ public:
         return other;
     }
 
-    T* removeFirst() {
-        if (count == 0)
-            return nullptr;
-        return removeAt(0);
-    }
+    T* removeFirst() { return removeAt(0); }
 
     T* removeLast() {
         if (count == 0)
@@ -137,12 +139,7 @@ public:
         return removed;
     }
 
-    T* remove(const T& obj) {
-        unsigned i = indexOf(&obj);
-        if (i == count)
-            return nullptr;
-        return removeAt(i);
-    }
+    T* remove(const T& obj) { return removeAt(indexOf(obj)); }
 
     void removeAll() {
         for (unsigned i = 0; i < count; ++i)
@@ -169,7 +166,7 @@ public:
     }
 
     // Forward steps count the index up even past the end; only First, Last,
-    // find and insertions in front of it bring a cursor back.
+    // find, Seek and insertions in front of it bring a cursor back.
     T* Next() {
         ++cursor;
         return (*this)();
@@ -204,21 +201,43 @@ public:
         return nullptr;
     }
 
-private:
-    // Map keeps two arrays in step and removes pairs by index: removal by
-    // address would take the wrong entry when a key or value object is
-    // shared by several pairs.
-    template <class K, class V> friend class Map;
+    // By index, for a caller that keeps several arrays in step (Map): removal
+    // by address would take the wrong entry when one object is stored at
+    // several indices.
+    //
+    // The lowest index holding obj's address, or Entries() when none does.
+    unsigned indexOf(const T& obj) const {
+        return static_cast<unsigned>(std::find(items, items + count, &obj) - items);
+    }
 
+    // NULL, the array unchanged, when index is not below Entries(). A cursor
+    // on the removed slot is left pointing at nothing; one behind it moves
+    // down with its element.
+    T* removeAt(unsigned index) {
+        if (index >= count)
+            return nullptr;
+        T* removed = items[index];
+        std::memmove(items + index, items + index + 1, (count - index - 1) * sizeof(T*));
+        items[--count] = nullptr;
+        if (cursor == index)
+            cursor = count;
+        else if (cursor > index)
+            --cursor;
+        return removed;
+    }
+
+    // Takes any index: one from Entries() on leaves the cursor off the
+    // elements, as Next would have.
+    T* Seek(unsigned index) {
+        cursor = index;
+        return (*this)();
+    }
+
+private:
     static T** copyOf(const DynArray<T>& other) {
         T** fresh = new T*[other.capacity];
         std::memcpy(fresh, other.items, other.count * sizeof(T*));
         return fresh;
-    }
-
-    // The lowest index holding address, or count.
-    unsigned indexOf(const T* address) const {
-        return static_cast<unsigned>(std::find(items, items + count, address) - items);
     }
 
     void grow(unsigned newCapacity) {
@@ -252,19 +271,6 @@ private:
         ++count;
         if (cursor >= i)
             ++cursor;
-    }
-
-    // A cursor on the removed slot is left pointing at nothing; one behind it
-    // moves down with its element.
-    T* removeAt(unsigned i) {
-        T* removed = items[i];
-        std::memmove(items + i, items + i + 1, (count - i - 1) * sizeof(T*));
-        items[--count] = nullptr;
-        if (cursor == i)
-            cursor = count;
-        else if (cursor > i)
-            --cursor;
-        return removed;
     }
 
     unsigned capacity;

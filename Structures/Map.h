@@ -21,8 +21,6 @@
 
 #include "DynArray.h"
 
-#include <utility>
-
 template <class K, class V>
 class Map {
 public:
@@ -38,27 +36,30 @@ public:
             // allocation cannot leave the arrays out of step.
             DynArray<K> newKeys(other.keys);
             DynArray<V> newValues(other.values);
-            swapArrays(keys, newKeys);
-            swapArrays(values, newValues);
+            keys.swap(newKeys);
+            values.swap(newValues);
         }
         return *this;
     }
 
     V* insert(K& key, V& value) {
-        // Room in both arrays first: once the key is stored, the value's
-        // append can no longer fail.
-        keys.makeRoom(1);
-        values.makeRoom(1);
         keys.append(key);
-        return values.append(value);
+        try {
+            return values.append(value);
+        } catch (...) {
+            // The key goes again, so the arrays stay in step; the slot its
+            // array grew by stays, as growth never shrinks.
+            keys.removeLast();
+            throw;
+        }
     }
 
     V* find(const K& key) {
-        return locate(keys.indexOf(&key)) ? values() : nullptr;
+        return locate(keys.indexOf(key)) ? values() : nullptr;
     }
 
     K* findKey(const V& value) {
-        return locate(values.indexOf(&value)) ? keys() : nullptr;
+        return locate(values.indexOf(value)) ? keys() : nullptr;
     }
 
     V* operator()() const { return values(); }
@@ -87,17 +88,17 @@ public:
     }
 
     V* remove(const K& key) {
-        if (!locate(keys.indexOf(&key)))
+        unsigned i = keys.indexOf(key);
+        if (!locate(i))
             return nullptr;
-        unsigned i = keys.cursor;
         keys.removeAt(i);
         return values.removeAt(i);
     }
 
     K* removeByVal(const V& value) {
-        if (!locate(values.indexOf(&value)))
+        unsigned i = values.indexOf(value);
+        if (!locate(i))
             return nullptr;
-        unsigned i = values.cursor;
         values.removeAt(i);
         return keys.removeAt(i);
     }
@@ -114,19 +115,11 @@ private:
     // false with the cursor off the pairs (index = count), or, on an empty
     // map, where it was (First () does not move it there).
     bool locate(unsigned i) {
-        if (keys.count == 0)
+        if (keys.isEmpty())
             return false;
-        keys.cursor = i;
-        values.cursor = i;
-        return i < keys.count;
-    }
-
-    template <class E>
-    static void swapArrays(DynArray<E>& a, DynArray<E>& b) {
-        std::swap(a.capacity, b.capacity);
-        std::swap(a.count, b.count);
-        std::swap(a.cursor, b.cursor);
-        std::swap(a.items, b.items);
+        keys.Seek(i);
+        values.Seek(i);
+        return i < keys.Entries();
     }
 
     DynArray<K> keys;

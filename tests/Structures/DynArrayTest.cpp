@@ -54,6 +54,17 @@ unsigned cursorIndex(DynArray<int> copy) {
     return ~0u;
 }
 
+// The capacity as the public operations reveal it: the appends that fit
+// before the first growth. Probing a copy (which takes the capacity along)
+// keeps the array itself as it was.
+unsigned capacityOf(DynArray<int> copy) {
+    static int filler;
+    slot_allocations::Recorder recorder;
+    while (recorder.slots<int>().empty() && copy.Entries() <= 64)
+        copy.append(filler);
+    return copy.Entries() - 1;
+}
+
 using Operation = std::function<int*(DynArray<int>&, Letters&)>;
 
 struct Case {
@@ -144,6 +155,10 @@ TEST(DynArray, RemovalsAndSearchesAdjustTheCursor) {
     const Operation removeY = [](auto& a, auto& e) { return a.remove(e['y']); };
     const Operation removeA = [](auto& a, auto& e) { return a.remove(e['a']); };
     const Operation removeAll = [](auto& a, auto&) { a.removeAll(); return (int*)nullptr; };
+    const Operation removeAt1 = [](auto& a, auto&) { return a.removeAt(1); };
+    const Operation removeAt2 = [](auto& a, auto&) { return a.removeAt(2); };
+    const Operation removeAt3 = [](auto& a, auto&) { return a.removeAt(3); };
+    const Operation removeAtFarOff = [](auto& a, auto&) { return a.removeAt(4000000000u); };
     const Operation findC = [](auto& a, auto& e) { return a.find(e['c']); };
     const Operation findA = [](auto& a, auto& e) { return a.find(e['a']); };
     const Operation findY = [](auto& a, auto& e) { return a.find(e['y']); };
@@ -161,6 +176,10 @@ TEST(DynArray, RemovalsAndSearchesAdjustTheCursor) {
         {"remove missing", "abc", 1, removeY, '-', "abc", 1},
         {"remove the lowest of a repeated element", "aba", 2, removeA, 'a', "ba", 1},
         {"removeAll", "abc", 2, removeAll, '-', "", 0},
+        {"removeAt 1, cursor behind it", "abc", 2, removeAt1, 'b', "ac", 1},
+        {"removeAt the higher of a repeated element", "aba", 0, removeAt2, 'a', "ab", 0},
+        {"removeAt count", "abc", 1, removeAt3, '-', "abc", 1},
+        {"removeAt far off", "abc", 3, removeAtFarOff, '-', "abc", 3},
         {"find c", "abc", 0, findC, 'c', "abc", 2},
         {"find the lowest of a repeated element", "aba", 2, findA, 'a', "aba", 0},
         {"find missing keeps the cursor", "abc", 1, findY, '-', "abc", 1},
@@ -178,6 +197,9 @@ TEST(DynArray, CursorMoves) {
     auto postInc = [](auto& a, auto&) { return a++; };
     auto postDec = [](auto& a, auto&) { return a--; };
     auto current = [](auto& a, auto&) { return a(); };
+    auto seek1 = [](auto& a, auto&) { return a.Seek(1); };
+    auto seek3 = [](auto& a, auto&) { return a.Seek(3); };
+    auto seek6 = [](auto& a, auto&) { return a.Seek(6); };
     runCases({
         {"First", "abc", 2, first, 'a', "abc", 0},
         {"First from off", "abc", 5, first, 'a', "abc", 0},
@@ -206,6 +228,10 @@ TEST(DynArray, CursorMoves) {
         {"postfix -- on empty", "", 0, postDec, '-', "", 0},
         {"operator () on b", "abc", 1, current, 'b', "abc", 1},
         {"operator () off", "abc", 3, current, '-', "abc", 3},
+        {"Seek back from far off", "abc", 5, seek1, 'b', "abc", 1},
+        {"Seek to count", "abc", 0, seek3, '-', "abc", 3},
+        {"Seek far off", "abc", 1, seek6, '-', "abc", 6},
+        {"Seek on empty", "", 0, seek1, '-', "", 1},
     });
 }
 
@@ -423,6 +449,46 @@ TEST(DynArray, SelfAssignmentLeavesTheArrayAsItWas) {
     EXPECT_EQ(recorder.slots<int>(), Slots{});
     EXPECT_EQ(contentsOf(array, e), "abc");
     EXPECT_EQ(array(), &e['b']);
+}
+
+TEST(DynArray, SwapExchangesEntriesCapacityAndCursor) {
+    struct Side {
+        std::string contents;
+        unsigned capacity;
+        unsigned cursor;
+    };
+    struct SwapCase {
+        const char* name;
+        Side first;
+        Side second;
+    };
+    // Each side's entries fit the other's capacity, so an array that kept
+    // its own capacity after a swap still copies safely and shows it.
+    const std::vector<SwapCase> cases = {
+        {"different entries, capacities and cursors", {"abc", 7, 1}, {"xy", 3, 5}},
+        {"with an empty array", {"abcd", 4, 4}, {"", 6, 2}},
+    };
+    for (const SwapCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Letters e;
+        DynArray<int> first = build(e, c.first.contents, c.first.capacity);
+        DynArray<int> second = build(e, c.second.contents, c.second.capacity);
+        setCursor(first, c.first.cursor);
+        setCursor(second, c.second.cursor);
+        {
+            slot_allocations::Recorder recorder;
+            first.swap(second);
+            EXPECT_EQ(recorder.slots<int>(), Slots{});
+        }
+        const auto swapped = {std::pair{&first, c.second}, std::pair{&second, c.first}};
+        for (const auto& [array, side] : swapped) {
+            SCOPED_TRACE("now holding " + side.contents);
+            EXPECT_EQ(contentsOf(*array, e), side.contents);
+            EXPECT_EQ(array->Entries(), side.contents.size());
+            EXPECT_EQ(cursorIndex(*array), side.cursor);
+            EXPECT_EQ(capacityOf(*array), side.capacity);
+        }
+    }
 }
 
 TEST(DynArray, PrependingOrAppendingItselfDoublesInOrder) {

@@ -250,18 +250,25 @@ TEST(Map, FailedFindMovesTheCursorOffUntilFirst) {
     EXPECT_EQ(*map.Next(), 2);
 }
 
-TEST(Map, CopiesAreShallowWithTheCursor) {
-    const std::vector<std::pair<const char*, std::function<IntMap(const IntMap&)>>> copies = {
+using Copy = std::function<IntMap(const IntMap&)>;
+
+// The two ways to copy a map: construction, and assignment to a map that
+// held a pair of its own in targetCapacity slots.
+std::vector<std::pair<const char*, Copy>> copyWays(unsigned targetCapacity) {
+    return {
         {"copy construction", [](const IntMap& source) { return IntMap(source); }},
-        {"assignment", [](const IntMap& source) {
+        {"assignment", [targetCapacity](const IntMap& source) {
              static int other;
-             IntMap target(1);
+             IntMap target(targetCapacity);
              target.insert(other, other);
              target = source;
              return target;
          }},
     };
-    for (const auto& [name, copy] : copies) {
+}
+
+TEST(Map, CopiesAreShallowWithTheCursor) {
+    for (const auto& [name, copy] : copyWays(1)) {
         SCOPED_TRACE(name);
         Letters o;
         IntMap source = build(o, "apbqcr");
@@ -273,6 +280,26 @@ TEST(Map, CopiesAreShallowWithTheCursor) {
         duplicate.insert(o['d'], o['s']);
         EXPECT_EQ(pairsOf(source, o), "apbqcr");
         EXPECT_EQ(source(), &o['q']);
+    }
+}
+
+TEST(Map, CopiesTakeTheCapacityOfBothArrays) {
+    // The assignment target starts with more slots than the source holds
+    // pairs, so a target left with its own capacity still copies safely and
+    // shows it.
+    for (const auto& [name, copy] : copyWays(6)) {
+        SCOPED_TRACE(name);
+        Letters o;
+        IntMap source = build(o, "apbq", 3);
+        IntMap duplicate = copy(source);
+        // Probed through a further copy, whose slots number what its capacity
+        // says: one more pair fits, the next grows both arrays by a slot.
+        IntMap probe = duplicate;
+        slot_allocations::Recorder recorder;
+        probe.insert(o['c'], o['r']);
+        EXPECT_EQ(recorder.slots<int>(), Slots{});
+        probe.insert(o['d'], o['s']);
+        EXPECT_EQ(recorder.slots<int>(), (Slots{4, 4}));
     }
 }
 
