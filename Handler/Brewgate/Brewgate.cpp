@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <type_traits>
 #include <vector>
 
@@ -33,11 +34,24 @@ struct Signature {
     bool narrowRows = false;  // Z, B, C or S: the list form would pass whole ints
 };
 
+// What a cached call is known by: its family, its class (static calls) or
+// the instance it was made for (instance calls: a method ID holds only for
+// that object's class, and jObj is public), its method, letters and result.
+struct CallKey {
+    bool instance;
+    const char* className;  // static calls
+    jobject object;         // instance calls
+    const char* methodName;
+    std::string_view letters;
+    std::string_view returnDescriptor;
+};
+
 // What a cached call keeps of its letter walk and lookups.
 struct CachedCall {
     bool instance;                 // the callObject family: the class is the instance's
-    const char* returnDescriptor;  // the member's own
+    std::string returnDescriptor;  // the member's own, or callStaticAs's
     std::string className;         // empty for instance calls
+    jobject object;                // instance calls: the jObj of the lookup
     std::string methodName;
     std::string letters;
     jclass cls;                    // global reference; null for instance calls
@@ -50,12 +64,11 @@ struct CachedCall {
 // tried first).
 class LookupCache {
 public:
-    const CachedCall* find(bool instance, const char* className, const char* methodName, std::string_view letters,
-                           const char* returnDescriptor) {
-        if (lastHit_ < calls_.size() && matches(calls_[lastHit_], instance, className, methodName, letters, returnDescriptor))
+    const CachedCall* find(const CallKey& key) {
+        if (lastHit_ < calls_.size() && matches(calls_[lastHit_], key))
             return &calls_[lastHit_];
         for (std::size_t k = 0; k < calls_.size(); ++k)
-            if (matches(calls_[k], instance, className, methodName, letters, returnDescriptor)) {
+            if (matches(calls_[k], key)) {
                 lastHit_ = k;
                 return &calls_[k];
             }
@@ -79,11 +92,10 @@ public:
     jclass stringClass = nullptr;  // global reference, for the String check
 
 private:
-    static bool matches(const CachedCall& call, bool instance, const char* className, const char* methodName,
-                        std::string_view letters, const char* returnDescriptor) {
-        return call.instance == instance &&
-               (call.returnDescriptor == returnDescriptor || std::strcmp(call.returnDescriptor, returnDescriptor) == 0) &&
-               call.methodName == methodName && call.letters == letters && (instance || call.className == className);
+    static bool matches(const CachedCall& call, const CallKey& key) {
+        return call.instance == key.instance && call.methodName == key.methodName && call.letters == key.letters &&
+               call.returnDescriptor == key.returnDescriptor &&
+               (key.instance ? call.object == key.object : call.className == key.className);
     }
 
     std::vector<CachedCall> calls_;
@@ -92,6 +104,7 @@ private:
 
 // The core's access to an object's cache.
 struct CallCore {
+    static bool onOwnThread(const Brewgate& bridge) { return bridge.ownerThread == std::this_thread::get_id(); }
     static LookupCache& cache(Brewgate& bridge) {
         if (bridge.lookupCache == nullptr)
             bridge.lookupCache = new LookupCache();
@@ -112,6 +125,7 @@ namespace {
 
 using brewgate::argumentList;
 using brewgate::CachedCall;
+using brewgate::CallKey;
 using brewgate::CallCore;
 using brewgate::LookupCache;
 using brewgate::LocalRef;
@@ -136,19 +150,35 @@ using brewgate::statusNullArgument;
 using brewgate::statusRegistrationRefused;
 using brewgate::statusUnknownLetter;
 using brewgate::statusUnknownNativeLetter;
+using brewgate::statusWrongThread;
 
 const char* const staticCallName = "<Object fuer Statiche Aufrufe>";
 const char* const instanceClassName = "einer Instanz";
 
 // Whether the bridge may call JNI for function now; if not, one trace line
-// and the status say why, and nothing is asked of the VM.
-bool javaCallable(const JVMHandler* handler, int& status, const char* function) {
+// and the status say why, and nothing is asked of the VM. vmReachable: the
+// VM runs and this is the object's own thread (its env is that thread's:
+// used on another it would crash the VM); javaCallable: and no Java
+// exception is pending.
+bool vmReachable(const Brewgate& bridge, int& status, const char* function) {
+    const JVMHandler* handler = bridge.jvmHandler;
     if (JVMHandler::isRunning != JVMHandler::YES || handler == nullptr || handler->env == nullptr) {
         TRACE_LINE(function, "The Java VM is not running: call not made");
         status = statusNoVM;
         return false;
     }
-    if (handler->env->ExceptionCheck()) {
+    if (!CallCore::onOwnThread(bridge)) {
+        TRACE_LINE(function, "The object belongs to another thread: call not made");
+        status = statusWrongThread;
+        return false;
+    }
+    return true;
+}
+
+bool javaCallable(const Brewgate& bridge, int& status, const char* function) {
+    if (!vmReachable(bridge, status, function))
+        return false;
+    if (bridge.jvmHandler->env->ExceptionCheck()) {
         TRACE_LINE(function, "A Java exception is pending: call not made (ExceptionDescribe, ExceptionClear first)");
         status = statusExceptionPending;
         return false;
@@ -390,6 +420,7 @@ jarray readNativeArray(Brewgate& bridge, int& status, Element element, void*& po
     case Element::Long: return bridge.createJIntArrayOfLong(status, position);
     case Element::Float: return bridge.createJFloatArray(status, position);
     case Element::Double: return bridge.createJDoubleArray(status, position);
+    case Element::Text: return bridge.createJStringArray(status, position);
     default: return nullptr;
     }
 }
@@ -503,6 +534,7 @@ struct StaticTarget {
     static constexpr bool cacheable = true;
     static constexpr bool isInstance = false;
     const char* shownClass() const { return className; }
+    jobject instanceObject() const { return nullptr; }
     jclass current() const { return cachedClass != nullptr ? cachedClass : cls.get(); }
     void useCached(jclass cached) { cachedClass = cached; }
     jmethodID lookUp(Brewgate& bridge, int& status, const char* methodName, const char* descriptor) {
@@ -527,6 +559,7 @@ struct InstanceTarget {
     static constexpr bool cacheable = true;
     static constexpr bool isInstance = true;
     const char* shownClass() const { return instanceClassName; }
+    jobject instanceObject() const { return instance; }
     void useCached(jclass) {}
     jmethodID lookUp(Brewgate& bridge, int& status, const char* methodName, const char* descriptor) {
         return lookUpInstanceMethod(bridge.jvmHandler->env, status, instance, methodName, descriptor);
@@ -550,6 +583,7 @@ struct ConstructorTarget {
     static constexpr bool cacheable = false;
     static constexpr bool isInstance = false;
     const char* shownClass() const { return className; }
+    jobject instanceObject() const { return nullptr; }
     void useCached(jclass) {}
     jmethodID lookUp(Brewgate& bridge, int& status, const char* methodName, const char* descriptor) {
         cls.reset(lookUpClass(bridge, status, className));
@@ -574,7 +608,7 @@ struct CallSite {
     const char* function;
     const char* methodName;
     std::string_view letters;
-    const char* returnDescriptor;
+    const char* returnDescriptor;  // NUL-terminated: the lookups take it
 };
 
 // What a call knows before its lookups: what the letters come to and, from
@@ -598,10 +632,10 @@ CallPlan planCall(int& status, const Target& target, const CallSite& site, Looku
     CallPlan plan;
     // A null name is never cached: its call fails in the lookups.
     const bool named = site.methodName != nullptr && target.shownClass() != nullptr;
-    const CachedCall* hit =
-        cache != nullptr && named
-            ? cache->find(Target::isInstance, target.shownClass(), site.methodName, site.letters, site.returnDescriptor)
-            : nullptr;
+    const CachedCall* hit = cache != nullptr && named ? cache->find(CallKey{Target::isInstance, target.shownClass(),
+                                                                             target.instanceObject(), site.methodName,
+                                                                             site.letters, site.returnDescriptor})
+                                                      : nullptr;
     if (hit != nullptr) {
         // Copied out: a Java method may call back into this object and grow the cache.
         plan.sig.count = hit->sig.count;
@@ -623,8 +657,8 @@ void keepCall(LookupCache& cache, JNIEnv* env, const Target& target, const CallS
     if (!Target::isInstance && cls == nullptr)
         return;  // no global reference to be had: the call simply stays uncached
     cache.add(CachedCall{Target::isInstance, site.returnDescriptor,
-                         Target::isInstance ? std::string() : target.shownClass(), site.methodName,
-                         std::string(site.letters), cls, method, std::move(sig)});
+                         Target::isInstance ? std::string() : target.shownClass(), target.instanceObject(),
+                         site.methodName, std::string(site.letters), cls, method, std::move(sig)});
 }
 
 // The method to call: the cached one, or what the lookups find (kept in the
@@ -671,7 +705,7 @@ private:
 // and the lookups; a call not found is added after its lookups succeeded.
 template <typename Result, typename Target>
 Value<Result> callJava(Brewgate& bridge, int& status, Target& target, const CallSite& site, va_list& args) {
-    if (!javaCallable(bridge.jvmHandler, status, site.function))
+    if (!javaCallable(bridge, status, site.function))
         return Value<Result>{};
     JNIEnv* env = bridge.jvmHandler->env;
     LookupCache* cache =
@@ -776,19 +810,82 @@ char nativeChar(Brewgate& bridge, int& status, jchar result, const char*) {
 
 // ---- objects and lookups ----
 
+namespace {
+
+// The name Java gives the object's class ("java.util.ArrayList$Itr",
+// "[Ljava.lang.String;"), empty if it cannot be had.
+std::string javaClassName(JNIEnv* env, jobject object) {
+    LocalRef<jclass> cls(env, env->GetObjectClass(object));
+    LocalRef<jclass> classClass(env, env->GetObjectClass(cls.get()));
+    jmethodID getName = env->GetMethodID(classClass.get(), "getName", "()Ljava/lang/String;");
+    if (env->ExceptionCheck() || getName == nullptr)
+        return {};
+    LocalRef<jstring> name(env, static_cast<jstring>(env->CallObjectMethod(cls.get(), getName)));
+    if (env->ExceptionCheck() || !name)
+        return {};
+    const char* bytes = env->GetStringUTFChars(name.get(), nullptr);
+    if (bytes == nullptr) {
+        env->ExceptionCheck();
+        return {};
+    }
+    std::string text = bytes;
+    env->ReleaseStringUTFChars(name.get(), bytes);
+    return text;
+}
+
+// The same in JNI form, as FindClass takes it ("java/util/ArrayList$Itr").
+std::string jniClassName(JNIEnv* env, jobject object) {
+    std::string name = javaClassName(env, object);
+    std::replace(name.begin(), name.end(), '.', '/');
+    return name;
+}
+
+// The env to release an object's global references with: its own, or,
+// destroyed on another thread, that thread's if the VM knows it (the
+// object's own env would crash the VM there); null once the VM is gone.
+JNIEnv* envToRelease(const Brewgate& bridge) {
+    if (bridge.jvmHandler == nullptr || JVMHandler::isRunning != JVMHandler::YES)
+        return nullptr;
+    if (CallCore::onOwnThread(bridge))
+        return bridge.jvmHandler->env;
+    JNIEnv* current = nullptr;
+    return JVMHandler::jvm->GetEnv(reinterpret_cast<void**>(&current), JVMHandler::JavaVersion) == JNI_OK ? current
+                                                                                                          : nullptr;
+}
+
+// The declared result of callStaticAs and callObjectAs as a descriptor: one
+// object or array row of the letters; status 501 otherwise.
+std::string referenceResult(int& status, const char* function, const char* resultLetters) {
+    const std::string_view text = orEmpty(resultLetters);
+    if (!brewgate::detail::namesOneReference(text)) {
+        TRACE_LINE(function, "Result letters <", text, "> name no one object or array type");
+        status = statusNotOneType;
+        return {};
+    }
+    const LetterRow row = brewgate::detail::readRow(text, 0);
+    std::string descriptor(row.marks, '[');
+    brewgate::detail::appendElementDescriptor(descriptor, row);
+    return descriptor;
+}
+
+}  // namespace
+
 int Brewgate::debugLines = Brewgate::YES;
 int Brewgate::cacheLookups = Brewgate::NO;
 
-Brewgate::Brewgate() : jObj(nullptr), className(staticCallName), jvmHandler(nullptr), lookupCache(nullptr) {
+Brewgate::Brewgate()
+    : jObj(nullptr), className(staticCallName), jvmHandler(nullptr), lookupCache(nullptr),
+      ownerThread(std::this_thread::get_id()) {
     jvmHandler = new JVMHandler(className.c_str());
 }
 
 Brewgate::Brewgate(const char* name)
-    : jObj(nullptr), className(orEmpty(name)), jvmHandler(nullptr), lookupCache(nullptr) {
+    : jObj(nullptr), className(orEmpty(name)), jvmHandler(nullptr), lookupCache(nullptr),
+      ownerThread(std::this_thread::get_id()) {
     jvmHandler = new JVMHandler(className.c_str());
     const char* function = "Brewgate::Brewgate";
     int status = 0;
-    if (!javaCallable(jvmHandler, status, function))
+    if (!javaCallable(*this, status, function))
         return;
     LocalRef<jclass> cls(env(), lookUpClass(*this, status, className.c_str()));
     if (status != 0)
@@ -807,7 +904,8 @@ Brewgate::Brewgate(const char* name)
 }
 
 Brewgate::Brewgate(const char* name, const char* letters, ...)
-    : jObj(nullptr), className(orEmpty(name)), jvmHandler(nullptr), lookupCache(nullptr) {
+    : jObj(nullptr), className(orEmpty(name)), jvmHandler(nullptr), lookupCache(nullptr),
+      ownerThread(std::this_thread::get_id()) {
     // The handler comes first: converting native arguments needs the VM.
     jvmHandler = new JVMHandler(className.c_str());
     const char* function = "Brewgate::Brewgate";
@@ -829,32 +927,55 @@ Brewgate::Brewgate(const char* name, const char* letters, ...)
         TRACE_LINE(function, "Can't create Global Reference of Java-Class ", className);
 }
 
+Brewgate::Brewgate(jobject instance)
+    : jObj(nullptr), className(), jvmHandler(nullptr), lookupCache(nullptr), ownerThread(std::this_thread::get_id()) {
+    jvmHandler = new JVMHandler("");
+    const char* function = "Brewgate::Brewgate";
+    if (instance == nullptr) {
+        TRACE_LINE(function, "Reference to adopt is NULL: no instance");
+        return;
+    }
+    int status = 0;
+    if (!javaCallable(*this, status, function))
+        return;
+    className = jniClassName(env(), instance);
+    jvmHandler->handlerName = className;
+    jObj = env()->NewGlobalRef(instance);
+    if (jObj == nullptr)
+        TRACE_LINE(function, "Can't create Global Reference of Java-Class <", className, ">");
+}
+
 Brewgate::~Brewgate() {
     // Once the VM is gone, so is every reference into it.
-    JNIEnv* jni = jvmHandler != nullptr && JVMHandler::isRunning == YES ? jvmHandler->env : nullptr;
+    JNIEnv* jni = envToRelease(*this);
     if (jObj != nullptr && jni != nullptr)
         jni->DeleteGlobalRef(jObj);
     jObj = nullptr;
     brewgate::CallCore::dropCache(*this, jni);
+    if (jvmHandler != nullptr && !brewgate::CallCore::onOwnThread(*this) && jvmHandler->attachedHere == YES) {
+        // Detaching here would detach this thread, not the object's.
+        TRACE_LINE("Brewgate::~Brewgate", "Destroyed on a thread other than its own: its thread stays attached");
+        jvmHandler->attachedHere = NO;
+    }
     delete jvmHandler;
     jvmHandler = nullptr;
 }
 
 jclass Brewgate::findClass(int& status, const char* name) {
-    if (!javaCallable(jvmHandler, status, "Brewgate::findClass"))
+    if (!javaCallable(*this, status, "Brewgate::findClass"))
         return nullptr;
     return lookUpClass(*this, status, name);
 }
 
 jmethodID Brewgate::findMethod(int& status, jobject obj, const char* name, const char* descriptor) {
     // A null object is refused before the VM is asked anything.
-    if (obj != nullptr && !javaCallable(jvmHandler, status, "Brewgate::findMethod"))
+    if (obj != nullptr && !javaCallable(*this, status, "Brewgate::findMethod"))
         return nullptr;
     return lookUpInstanceMethod(env(), status, obj, name, descriptor);
 }
 
 jmethodID Brewgate::findStaticMethod(int& status, jclass cls, const char* name, const char* descriptor) {
-    if (!javaCallable(jvmHandler, status, "Brewgate::findStaticMethod"))
+    if (!javaCallable(*this, status, "Brewgate::findStaticMethod"))
         return nullptr;
     return lookUpStaticMethod(env(), status, cls, name, descriptor);
 }
@@ -975,6 +1096,58 @@ BREWGATE_CALL_MEMBERS(Z, jboolean, jboolean, "Z", passOn<jboolean>)
 #undef BREWGATE_CALL_OBJECT
 #undef BREWGATE_CALL_STATIC
 
+jobject Brewgate::callStaticAs(int& status, const char* className, const char* methodName, const char* resultLetters,
+                               const char* letters, ...) {
+    const char* function = "Brewgate::callStaticAs";
+    status = 0;
+    const std::string result = referenceResult(status, function, resultLetters);
+    if (status != 0)
+        return nullptr;
+    va_list args;
+    va_start(args, letters);
+    jobject found =
+        staticCall<jobject>(*this, status, CallSite{function, methodName, orEmpty(letters), result.c_str()}, className, args);
+    va_end(args);
+    return found;
+}
+
+jobject Brewgate::callObjectAs(int& status, const char* methodName, const char* resultLetters, const char* letters,
+                               ...) {
+    const char* function = "Brewgate::callObjectAs";
+    status = 0;
+    const std::string result = referenceResult(status, function, resultLetters);
+    if (status != 0)
+        return nullptr;
+    va_list args;
+    va_start(args, letters);
+    jobject found = instanceCall<jobject>(*this, status, CallSite{function, methodName, orEmpty(letters), result.c_str()}, args);
+    va_end(args);
+    return found;
+}
+
+char* Brewgate::takeException(int& status) {
+    const char* function = "Brewgate::takeException";
+    if (!vmReachable(*this, status, function))
+        return nullptr;
+    status = 0;
+    JNIEnv* jni = env();
+    LocalRef<jthrowable> thrown(jni, jni->ExceptionOccurred());
+    if (!thrown)
+        return nullptr;
+    jni->ExceptionClear();
+    jmethodID toString = jni->GetMethodID(LocalRef<jclass>(jni, jni->GetObjectClass(thrown.get())).get(), "toString",
+                                          "()Ljava/lang/String;");
+    LocalRef<jstring> text(jni, toString != nullptr ? static_cast<jstring>(jni->CallObjectMethod(thrown.get(), toString))
+                                                    : nullptr);
+    if (jni->ExceptionCheck() || !text) {
+        // A toString() that throws in turn: the class name has to do.
+        jni->ExceptionClear();
+        const std::string name = javaClassName(jni, thrown.get());
+        return brewgate::newNativeText(name);
+    }
+    return getNativeString(status, text.get());
+}
+
 // ---- native registration ----
 
 namespace {
@@ -1052,7 +1225,7 @@ int Brewgate::registerFunction(const char* name, const char* methodName, const c
                                const char* returnLetters, void* function) {
     const char* traced = "Brewgate::registerFunction";
     int status = 0;
-    if (!javaCallable(jvmHandler, status, traced))
+    if (!javaCallable(*this, status, traced))
         return status;
     if (incomplete(traced, methodName, letters, returnLetters, function))
         return statusNullArgument;
@@ -1071,7 +1244,7 @@ int Brewgate::registerFunction(const char* name, const char* methodName, const c
 int Brewgate::registerFunctions(const char* name, CFunctions* functions, int count) {
     const char* traced = "Brewgate::registerFunctions";
     int status = 0;
-    if (!javaCallable(jvmHandler, status, traced))
+    if (!javaCallable(*this, status, traced))
         return status;
     const std::size_t records = count > 0 ? static_cast<std::size_t>(count) : 0;
     if (records > 0 && functions == nullptr) {
@@ -1113,7 +1286,7 @@ jvalue* Brewgate::createJValueArgs(int& status, const char* letters, int count, 
                                    const char* methodName, void* args) {
     const std::size_t entries = count > 0 ? static_cast<std::size_t>(count) : 0;
     std::unique_ptr<jvalue[]> values(new jvalue[entries]());
-    if (javaCallable(jvmHandler, status, "Brewgate::createJValueArgs")) {
+    if (javaCallable(*this, status, "Brewgate::createJValueArgs")) {
         // The strings and arrays made stay with the values: the caller's.
         MadeReferences made(env());
         readArguments(*this, status, orEmpty(letters), entries, className, methodName, args, values.get(), made,
@@ -1124,6 +1297,14 @@ jvalue* Brewgate::createJValueArgs(int& status, const char* letters, int count, 
 }
 
 namespace {
+
+// A Java String of native UTF-8 text; null (its exception pending) if the
+// VM could not make one.
+jstring newJavaString(JNIEnv* env, const char* text) {
+    const std::u16string units = brewgate::toUtf16(text, std::strlen(text));
+    jstring string = env->NewString(reinterpret_cast<const jchar*>(units.data()), static_cast<jsize>(units.size()));
+    return env->ExceptionCheck() ? nullptr : string;
+}
 
 // A native byte as a Java char: up to 0x7F itself; a lone byte above is no
 // UTF-8 at all and reads as Latin-1.
@@ -1166,7 +1347,7 @@ struct JavaArrayOf<Element::Char> {
 // native elements (both consumed whatever follows), then a new Java array
 // of that length with the elements copied whole.
 template <Element E>
-typename JavaArrayOf<E>::Array buildArray(const JVMHandler* handler, int& status, void* position,
+typename JavaArrayOf<E>::Array buildArray(const Brewgate& bridge, int& status, void* position,
                                           const char* function, const char* failureText) {
     using Native = typename brewgate::detail::NativeElement<E>::type;
     using Java = JavaArrayOf<E>;
@@ -1174,14 +1355,14 @@ typename JavaArrayOf<E>::Array buildArray(const JVMHandler* handler, int& status
     status = 0;
     const int length = va_arg(list, int);
     const Native* elements = va_arg(list, const Native*);
-    if (!javaCallable(handler, status, function))
+    if (!javaCallable(bridge, status, function))
         return nullptr;
     if (length > 0 && elements == nullptr) {
         TRACE_LINE(function, failureText, " (", length, " elements from a NULL pointer)");
         status = statusNullArgument;
         return nullptr;
     }
-    JNIEnv* env = handler->env;
+    JNIEnv* env = bridge.jvmHandler->env;
     typename Java::Array array = (env->*Java::make)(length);
     if (env->ExceptionCheck() || array == nullptr) {
         TRACE_LINE(function, failureText);
@@ -1201,29 +1382,64 @@ const char* const arrayFailure = "Fehler beim erzeugen des Integer-Arrays.";
 
 }  // namespace
 
+jobjectArray Brewgate::createJStringArray(int& status, void*& args) {
+    const char* function = "Brewgate::createJStringArray";
+    const char* failureText = "Fehler beim erzeugen des String-Arrays.";
+    va_list& list = argumentList(args);
+    status = 0;
+    const int length = va_arg(list, int);
+    const char* const* elements = va_arg(list, const char* const*);
+    if (!javaCallable(*this, status, function))
+        return nullptr;
+    if (length > 0 && elements == nullptr) {
+        TRACE_LINE(function, failureText, " (", length, " elements from a NULL pointer)");
+        status = statusNullArgument;
+        return nullptr;
+    }
+    JNIEnv* jni = env();
+    LocalRef<jclass> stringClass(jni, jni->FindClass("java/lang/String"));
+    LocalRef<jobjectArray> array(jni, stringClass ? jni->NewObjectArray(length, stringClass.get(), nullptr) : nullptr);
+    if (jni->ExceptionCheck() || !array) {
+        TRACE_LINE(function, failureText);
+        return nullptr;
+    }
+    // A null element stays a null String.
+    for (int k = 0; k < length; ++k) {
+        if (elements[k] == nullptr)
+            continue;
+        LocalRef<jstring> element(jni, newJavaString(jni, elements[k]));
+        if (!element) {
+            TRACE_LINE(function, failureText);
+            return nullptr;
+        }
+        jni->SetObjectArrayElement(array.get(), k, element.get());
+    }
+    return array.release();
+}
+
 jintArray Brewgate::createJIntArray(int& status, void*& args) {
-    return buildArray<Element::Int>(jvmHandler, status, args, "Brewgate::createJIntArray",
+    return buildArray<Element::Int>(*this, status, args, "Brewgate::createJIntArray",
                                     "Fehler beim erzeugen des Integer-Arrays");
 }
 
 jintArray Brewgate::createJIntArrayOfLong(int& status, void*& args) {
-    return buildArray<Element::Long>(jvmHandler, status, args, "Brewgate::createJIntArrayOfLong", arrayFailure);
+    return buildArray<Element::Long>(*this, status, args, "Brewgate::createJIntArrayOfLong", arrayFailure);
 }
 
 jshortArray Brewgate::createJShortArray(int& status, void*& args) {
-    return buildArray<Element::Short>(jvmHandler, status, args, "Brewgate::createJShortArray", arrayFailure);
+    return buildArray<Element::Short>(*this, status, args, "Brewgate::createJShortArray", arrayFailure);
 }
 
 jfloatArray Brewgate::createJFloatArray(int& status, void*& args) {
-    return buildArray<Element::Float>(jvmHandler, status, args, "Brewgate::createJFloatArray", arrayFailure);
+    return buildArray<Element::Float>(*this, status, args, "Brewgate::createJFloatArray", arrayFailure);
 }
 
 jdoubleArray Brewgate::createJDoubleArray(int& status, void*& args) {
-    return buildArray<Element::Double>(jvmHandler, status, args, "Brewgate::createJDoubleArray", arrayFailure);
+    return buildArray<Element::Double>(*this, status, args, "Brewgate::createJDoubleArray", arrayFailure);
 }
 
 jcharArray Brewgate::createJCharArray(int& status, void*& args) {
-    return buildArray<Element::Char>(jvmHandler, status, args, "Brewgate::createJCharArray", arrayFailure);
+    return buildArray<Element::Char>(*this, status, args, "Brewgate::createJCharArray", arrayFailure);
 }
 
 // ---- characters and strings ----
@@ -1242,7 +1458,7 @@ char Brewgate::getNativeChar(int& status, unsigned short c) {
 unsigned short Brewgate::getUniCodeChar(int&, char c) { return unicodeOf(c); }
 
 char* Brewgate::getNativeString(int& status, jstring s) {
-    if (s == nullptr || !javaCallable(jvmHandler, status, "Brewgate::getNativeString"))
+    if (s == nullptr || !javaCallable(*this, status, "Brewgate::getNativeString"))
         return nullptr;
     JNIEnv* jni = env();
     const char* bytes = jni->GetStringUTFChars(s, nullptr);
@@ -1252,9 +1468,7 @@ char* Brewgate::getNativeString(int& status, jstring s) {
     }
     const std::string text = brewgate::joinSurrogatePairs(bytes);
     jni->ReleaseStringUTFChars(s, bytes);
-    char* copy = new char[text.size() + 1];
-    std::memcpy(copy, text.c_str(), text.size() + 1);
-    return copy;
+    return brewgate::newNativeText(text);
 }
 
 jstring Brewgate::getUniCodeString(int& status, char* s) {
@@ -1263,12 +1477,9 @@ jstring Brewgate::getUniCodeString(int& status, char* s) {
 
 jstring Brewgate::getUniCodeString(int& status, const char* s) {
     // A null native string stands for a null Java String.
-    if (s == nullptr || !javaCallable(jvmHandler, status, "Brewgate::getUniCodeString"))
+    if (s == nullptr || !javaCallable(*this, status, "Brewgate::getUniCodeString"))
         return nullptr;
-    const std::u16string units = brewgate::toUtf16(s, std::strlen(s));
-    jstring string = env()->NewString(reinterpret_cast<const jchar*>(units.data()), static_cast<jsize>(units.size()));
-    env()->ExceptionCheck();
-    return string;
+    return newJavaString(env(), s);
 }
 
 unsigned short Brewgate::getUniCodeCharFromArgs(int& status, void*& args) {

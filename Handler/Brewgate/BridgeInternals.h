@@ -5,6 +5,8 @@
 // argument position of the exported forms and the status names.
 
 #include <cstdarg>
+#include <cstring>
+#include <string>
 
 #include <jni.h>
 
@@ -19,6 +21,13 @@ namespace brewgate {
 inline va_list& argumentList(void* position) { return *static_cast<va_list*>(position); }
 
 inline const char* orEmpty(const char* text) { return text != nullptr ? text : ""; }
+
+// A native text handed to the caller: a new char[] it releases.
+inline char* newNativeText(const std::string& text) {
+    char* copy = new char[text.size() + 1];
+    std::memcpy(copy, text.c_str(), text.size() + 1);
+    return copy;
+}
 
 }  // namespace brewgate
 

@@ -144,6 +144,11 @@ void registerPrintLn(JNIEnv* env, int& status) {
     }
 }
 
+// The objects of this thread that hold its attachment: the first of them
+// attached it, and the last to go detaches it. (Detaching with the first
+// object would leave the others with a dead env.)
+thread_local int objectsHoldingAttachment = 0;
+
 // Binds the constructing thread to the running VM, attaching it if needed.
 void bindCallingThread(JNIEnv*& env, int& attachedHere) {
     const char* function = "JVMHandler::JVMHandler";
@@ -154,9 +159,16 @@ void bindCallingThread(JNIEnv*& env, int& attachedHere) {
         traceEnvFailure(function, __LINE__, result);
     if (result != JNI_OK)
         env = nullptr;
-    if (env != nullptr)
+    if (env != nullptr) {
+        // Attached by an object of ours: this one shares the attachment.
+        if (objectsHoldingAttachment > 0) {
+            attachedHere = JVMHandler::YES;
+            ++objectsHoldingAttachment;
+        }
         return;
+    }
     attachedHere = JVMHandler::YES;
+    objectsHoldingAttachment = 1;
     TRACE_LINE(function, "Object is now attached as Thread.");
     if (JVMHandler::jvm->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr) < 0) {
         TRACE_LINE(function, "Thread : attach failed");
@@ -246,7 +258,7 @@ JVMHandler::~JVMHandler() {
     }
     // Once the VM is destroyed its threads are gone with it, and the jvm
     // pointer must not be used any more.
-    if (attachedHere == YES && isRunning == YES && jvm->DetachCurrentThread() != 0)
+    if (attachedHere == YES && isRunning == YES && --objectsHoldingAttachment == 0 && jvm->DetachCurrentThread() != 0)
         TRACE_LINE("JVMHandler::~JVMHandler",
                    "!! FEHLER Beim Abmelden des Objects hat die Funktion DetachCurrentThread() ein Fehler gemeldet !!");
     env = nullptr;

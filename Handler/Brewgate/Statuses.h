@@ -22,6 +22,7 @@ enum Status : int {
     statusNullArgument = 11,             // a null text, table or pointer where one is needed
     statusExceptionPending = 12,         // a Java exception is pending: no JNI call was made
     statusNoVM = 13,                     // the VM is not running (any more): no JNI call was made
+    statusWrongThread = 14,              // the object belongs to another thread: no JNI call was made
     statusNulCharacter = 100,            // U+0000 given to getNativeChar
     statusNoStringClass = 311,           // java/lang/String not found for the String check
     statusNotAString = 312,              // the result of G or Ng is no String

@@ -173,6 +173,7 @@ TEST_P(JVMHandlerStart, BuildsTheOptionsStartsAndShutsDown) {
     // The class path "." finds the host Java classes in the working directory.
     fs::copy(BREWGATE_CLASSES_DIR, dir.path(), fs::copy_options::recursive);
     c.configure();
+    EXPECT_FALSE(JVMHandler::vmExists());
     std::vector<std::string> options = withJar(c.options);
 
     StdoutCapture startCapture;
@@ -194,6 +195,7 @@ TEST_P(JVMHandlerStart, BuildsTheOptionsStartsAndShutsDown) {
 
     EXPECT_EQ(JVMHandler::isStarted, JVMHandler::YES);
     EXPECT_EQ(JVMHandler::isRunning, JVMHandler::YES);
+    EXPECT_TRUE(JVMHandler::vmExists());
     EXPECT_EQ(JVMHandler::handlerCount, 1);
     EXPECT_EQ(JVMHandler::printLnRegistered, JVMHandler::YES);
     EXPECT_EQ(JVMHandler::verbose, c.verboseAfter);
@@ -215,6 +217,7 @@ TEST_P(JVMHandlerStart, BuildsTheOptionsStartsAndShutsDown) {
               (std::vector<std::string>{"", " ..fertig."}));
     EXPECT_TRUE(contains(endOutput, "\nJava VM wird beendet, warte bis alle Java Prozesse beendet sind...\n"));
     EXPECT_EQ(JVMHandler::isRunning, JVMHandler::NO);
+    EXPECT_FALSE(JVMHandler::vmExists()) << "no local reference is deleted into an ended VM";
     EXPECT_EQ(JVMHandler::isStarted, JVMHandler::YES);
     EXPECT_EQ(JVMHandler::handlerCount, 0);
     EXPECT_EQ(Brewlog::javaMsgFile, nullptr);

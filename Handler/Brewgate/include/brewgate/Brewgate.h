@@ -22,22 +22,22 @@
 //    11  a null name, table or element pointer where one is needed
 //    12  a Java exception is pending: the operation made no JNI call
 //    13  the VM is not running (any more): the operation made no JNI call
+//    14  the object belongs to another thread: the operation made no JNI call
 //   100  U+0000 given to getNativeChar
 //   311  java/lang/String not found, 312 the result is no String (G, Ng)
 //   401  a native letter in a function to register, 402 the VM refused it
-//   501  return letters that do not name exactly one type
+//   501  return letters that do not name exactly one type (callStaticAs,
+//        callObjectAs: exactly one object or array type)
 // Nothing throws.
 //
 // When a call fails: statuses 1 and 2 leave a Java exception pending
 // (findClass describes the VM's own and leaves an IllegalArgumentException;
 // a failed method lookup leaves the VM's NoSuchMethodError), and so does a
 // Java method that throws (status 0, result 0 or null). While one is
-// pending every operation refuses with status 12, so a host clears it and
-// goes on:
-//     if (bridge.jvmHandler->env->ExceptionCheck()) {
-//         bridge.jvmHandler->env->ExceptionDescribe();  // prints it
-//         bridge.jvmHandler->env->ExceptionClear();
-//     }
+// pending every operation but takeException refuses with status 12, so a
+// host takes it and goes on:
+//     brewgate::NativeString thrown(bridge.takeException(status));
+//     if (thrown) std::printf("Java threw %s\n", thrown.get());
 //
 // Ownership: descriptor buffers and native strings handed out are new char
 // arrays the caller releases with delete[] (brewgate::NativeString holds
@@ -60,6 +60,7 @@
 //   N f d          native float double             -> Java float double
 //   N g            native NUL-terminated string    -> Java String
 //   N a c|s|i|l|f|d  count (int) and pointer to native elements -> Java array
+//   N a g          count (int) and pointer to const char* elements -> String[]
 // A native (N) letter makes the calls convert the arguments first and use
 // the VM's array form. BREWGATE_LETTERS (CheckedLetters.h) has the compiler
 // check the arguments against the letters.
@@ -90,6 +91,8 @@
 //   values (B with 0xFF arrives as -1).
 
 #include <string>
+#include <thread>
+#include <type_traits>
 #include <utility>
 
 #include <jni.h>
@@ -102,6 +105,34 @@
 namespace brewgate {
 class LookupCache;
 struct CallCore;
+
+namespace detail {
+// A class object (std::string, NativeString, LocalRef, ...) cannot pass
+// through a plain call's variable arguments: the callee reads its bytes as
+// a pointer or a number.
+template <std::size_t Position, typename Given, bool Accepted>
+struct PlainArgument {
+    static_assert(Accepted, "Brewgate: a class object cannot pass through a plain call's variable arguments: "
+                            "pass text.c_str() for a std::string, handle.get() for a brewgate::NativeString "
+                            "or LocalRef, or check the call with BREWGATE_LETTERS "
+                            "(PlainArgument<its position, its type, false>)");
+};
+
+template <typename T>
+constexpr bool isClassObject = std::is_class_v<std::remove_cv_t<std::remove_reference_t<T>>>;
+
+template <typename... Args>
+constexpr bool anyClassObject = (isClassObject<Args> || ...);
+
+// The body of a plain call given a class object: a compile error that names
+// each such argument's position.
+template <typename Returned, typename... Args, std::size_t... I>
+Returned refusePlainCall(std::index_sequence<I...>) {
+    ((void)PlainArgument<I + 1, Args, !isClassObject<Args>>{}, ...);
+    if constexpr (!std::is_void_v<Returned>)
+        return Returned{};
+}
+}  // namespace detail
 }  // namespace brewgate
 
 class BREWGATE_API Brewgate {
@@ -143,6 +174,15 @@ public:
     // The same with the constructor the parameter letters name, given the
     // arguments that follow them.
     Brewgate(const char* className, const char* letters, ...);
+    // An instance object bound to an object Java handed back (a local or
+    // global reference of this thread; the caller keeps and deletes its
+    // own): the object takes a global reference of its own, className is
+    // the object's class in JNI form ("java/util/ArrayList$Itr"), and the
+    // instance calls go to it. A null reference makes a failed instance
+    // object (getPtrToJObj() null).
+    explicit Brewgate(jobject instance);
+    // Brewgate(nullptr) keeps meaning a null class name.
+    explicit Brewgate(std::nullptr_t) : Brewgate(static_cast<const char*>(nullptr)) {}
     // Releases the instance, then the handler (which destroys the VM if this
     // object started it).
     ~Brewgate();
@@ -208,6 +248,23 @@ public:
     jshort callObjectS(int& status, const char* methodName, const char* letters, ...);
     jboolean callObjectZ(int& status, const char* methodName, const char* letters, ...);
 
+    // Calls of methods that return any class, interface or array: like
+    // callStaticJ and callObjectJ, but the method is looked up with the
+    // result its declaration names, one row of the letters:
+    // "Jjava/util/Iterator;", "JG;", "[I", "[Jjava/lang/String;". Result
+    // letters that name no one object or array type give status 501. The
+    // result is a local reference of the calling thread.
+    jobject callStaticAs(int& status, const char* className, const char* methodName, const char* resultLetters,
+                         const char* letters, ...);
+    jobject callObjectAs(int& status, const char* methodName, const char* resultLetters, const char* letters, ...);
+
+    // The one operation allowed while a Java exception is pending on this
+    // object's thread: takes it (clears it) and gives its toString() (class
+    // and message) as native UTF-8, a new char[] the caller releases
+    // (brewgate::NativeString holds it); status 0. None pending: null,
+    // status 0. Without a VM: null, status 13.
+    char* takeException(int& status);
+
     // Checked forms: the same calls with the letters wrapped in
     // BREWGATE_LETTERS("...") (CheckedLetters.h). The compiler checks each
     // argument against its letter and passes it as the type the letter
@@ -252,6 +309,101 @@ public:
     BREWGATE_CHECKED_CALLS(Z, jboolean)
 #undef BREWGATE_CHECKED_CALLS
 
+    // callStaticAs and callObjectAs take BREWGATE_LETTERS for either letters
+    // argument; checked result letters must name one object or array type.
+    template <typename Result, typename Text, typename... Args>
+    jobject callStaticAs(int& status, const char* className, const char* methodName,
+                         brewgate::CheckedLetters<Result> result, brewgate::CheckedLetters<Text>, Args&&... args) {
+        return brewgate::detail::checked::call<Text>(
+            [&](const char* letters, auto... passed) {
+                return callStaticAs(status, className, methodName, checkedResult(result), letters, passed...);
+            },
+            std::forward<Args>(args)...);
+    }
+    template <typename Text, typename... Args>
+    jobject callStaticAs(int& status, const char* className, const char* methodName, const char* resultLetters,
+                         brewgate::CheckedLetters<Text>, Args&&... args) {
+        return brewgate::detail::checked::call<Text>(
+            [&](const char* letters, auto... passed) {
+                return callStaticAs(status, className, methodName, resultLetters, letters, passed...);
+            },
+            std::forward<Args>(args)...);
+    }
+    template <typename Result, typename... Args>
+    jobject callStaticAs(int& status, const char* className, const char* methodName,
+                         brewgate::CheckedLetters<Result> result, const char* letters, Args&&... args) {
+        if constexpr (brewgate::detail::anyClassObject<Args...>)
+            return brewgate::detail::refusePlainCall<jobject, Args...>(std::index_sequence_for<Args...>{});
+        else
+            return callStaticAs(status, className, methodName, checkedResult(result), letters, args...);
+    }
+    template <typename Result, typename Text, typename... Args>
+    jobject callObjectAs(int& status, const char* methodName, brewgate::CheckedLetters<Result> result,
+                         brewgate::CheckedLetters<Text>, Args&&... args) {
+        return brewgate::detail::checked::call<Text>(
+            [&](const char* letters, auto... passed) {
+                return callObjectAs(status, methodName, checkedResult(result), letters, passed...);
+            },
+            std::forward<Args>(args)...);
+    }
+    template <typename Text, typename... Args>
+    jobject callObjectAs(int& status, const char* methodName, const char* resultLetters,
+                         brewgate::CheckedLetters<Text>, Args&&... args) {
+        return brewgate::detail::checked::call<Text>(
+            [&](const char* letters, auto... passed) {
+                return callObjectAs(status, methodName, resultLetters, letters, passed...);
+            },
+            std::forward<Args>(args)...);
+    }
+    template <typename Result, typename... Args>
+    jobject callObjectAs(int& status, const char* methodName, brewgate::CheckedLetters<Result> result,
+                         const char* letters, Args&&... args) {
+        if constexpr (brewgate::detail::anyClassObject<Args...>)
+            return brewgate::detail::refusePlainCall<jobject, Args...>(std::index_sequence_for<Args...>{});
+        else
+            return callObjectAs(status, methodName, checkedResult(result), letters, args...);
+    }
+
+    // The plain calls take scalars, pointers and Java references through
+    // their variable arguments. A class object given to one (a std::string,
+    // a NativeString, a LocalRef) does not compile; the message names the
+    // fix. Every other call is the plain member's, unchanged.
+#define BREWGATE_PLAIN_GUARDS(Suffix, Returned)                                                                  \
+    template <typename... Args, std::enable_if_t<brewgate::detail::anyClassObject<Args...>, int> = 0>           \
+    Returned callStatic##Suffix(int&, const char*, const char*, const char*, Args&&...) {                      \
+        return brewgate::detail::refusePlainCall<Returned, Args...>(std::index_sequence_for<Args...>{});       \
+    }                                                                                                            \
+    template <typename... Args, std::enable_if_t<brewgate::detail::anyClassObject<Args...>, int> = 0>           \
+    Returned callObject##Suffix(int&, const char*, const char*, Args&&...) {                                    \
+        return brewgate::detail::refusePlainCall<Returned, Args...>(std::index_sequence_for<Args...>{});       \
+    }
+    BREWGATE_PLAIN_GUARDS(, void)
+    BREWGATE_PLAIN_GUARDS(B, jbyte)
+    BREWGATE_PLAIN_GUARDS(C, jchar)
+    BREWGATE_PLAIN_GUARDS(D, jdouble)
+    BREWGATE_PLAIN_GUARDS(F, jfloat)
+    BREWGATE_PLAIN_GUARDS(G, jstring)
+    BREWGATE_PLAIN_GUARDS(I, jint)
+    BREWGATE_PLAIN_GUARDS(J, jobject)
+    BREWGATE_PLAIN_GUARDS(L, jlong)
+    BREWGATE_PLAIN_GUARDS(Nc, char)
+    BREWGATE_PLAIN_GUARDS(Ng, char*)
+    BREWGATE_PLAIN_GUARDS(S, jshort)
+    BREWGATE_PLAIN_GUARDS(Z, jboolean)
+#undef BREWGATE_PLAIN_GUARDS
+    template <typename... Args, std::enable_if_t<brewgate::detail::anyClassObject<Args...>, int> = 0>
+    jobject callStaticAs(int&, const char*, const char*, const char*, const char*, Args&&...) {
+        return brewgate::detail::refusePlainCall<jobject, Args...>(std::index_sequence_for<Args...>{});
+    }
+    template <typename... Args, std::enable_if_t<brewgate::detail::anyClassObject<Args...>, int> = 0>
+    jobject callObjectAs(int&, const char*, const char*, const char*, Args&&...) {
+        return brewgate::detail::refusePlainCall<jobject, Args...>(std::index_sequence_for<Args...>{});
+    }
+    template <typename... Args, std::enable_if_t<brewgate::detail::anyClassObject<Args...>, int> = 0>
+    Brewgate(const char*, const char*, Args&&...) : Brewgate() {
+        brewgate::detail::refusePlainCall<void, Args...>(std::index_sequence_for<Args...>{});
+    }
+
     // Native registration: binds host functions (JNICALL, JNI's native
     // method form) to native methods a Java class declares. Only Java types
     // cross here: a native letter gives 401; a refusal of the VM 402 (its
@@ -279,6 +431,9 @@ public:
     jfloatArray createJFloatArray(int& status, void*& args);
     jdoubleArray createJDoubleArray(int& status, void*& args);
     jcharArray createJCharArray(int& status, void*& args);
+    // The same for N a g: a pointer to const char* elements (native UTF-8; a
+    // null element gives a null String), a new String[].
+    jobjectArray createJStringArray(int& status, void*& args);
 
     // Characters and strings; native text is UTF-8 (see the port notes).
     char getNativeChar(int& status, unsigned short c);
@@ -298,8 +453,15 @@ private:
         : Brewgate(className, brewgate::detail::checked::Letters<Text>::text.data(),
                    brewgate::detail::checked::argument<Text, I, sizeof...(Args)>(std::forward<Args>(args))...) {}
 
+    // Checked result letters: one object or array type, or no compile.
+    template <typename Result>
+    static const char* checkedResult(brewgate::CheckedLetters<Result>) {
+        return brewgate::detail::checked::resultLetters<Result>();
+    }
+
     JNIEnv* env() const { return jvmHandler->env; }
     brewgate::LookupCache* lookupCache;  // made by the first cached call
+    std::thread::id ownerThread;         // the constructing thread, the only one the object may use
 };
 
 #endif

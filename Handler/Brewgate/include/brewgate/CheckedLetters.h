@@ -27,7 +27,7 @@
 //   [ x                   the jarray of that element type (jintArray for [I;
 //                         jobjectArray for object and nested arrays)
 //   N a x                 an integer count, then a pointer to the elements
-//                         (char, short, int, long, float, double)
+//                         (char, short, int, long, float, double, const char*)
 //   V v                   nothing
 // nullptr is taken wherever a pointer or reference is.
 
@@ -233,6 +233,20 @@ struct ArgumentType {
     static_assert(Accepted, "Brewgate letters: an argument does not take this type for its letter "
                             "(ArgumentType<its position, its letters, its type, false>)");
 };
+
+template <typename RowLetters, bool Accepted>
+struct ResultLetters {
+    static_assert(Accepted, "Brewgate letters: result letters must name one object or array type "
+                            "(ResultLetters<the letters, false>)");
+};
+
+// Checked result letters of callStaticAs and callObjectAs, as text.
+template <typename Result>
+const char* resultLetters() {
+    constexpr std::string_view text = Letters<Result>::text;
+    (void)ResultLetters<RowLetters<Result, 0, text.size()>, namesOneReference(text)>{};
+    return text.data();
+}
 
 // The letters' own checks: refused letters, the number of arguments.
 struct Checked {};

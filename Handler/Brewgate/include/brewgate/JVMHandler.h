@@ -74,7 +74,8 @@ public:
     // that did not destroy the VM.
     JNIEnv* env;
     int ownsVM;        // YES only in the object that started the VM
-    int attachedHere;  // YES: this object attached its thread and detaches it
+    int attachedHere;  // YES: this object holds its thread's attachment (the first such object of
+                       // the thread attached it, the last of them to go detaches it)
     std::string handlerName;
 
     // Starts the VM or binds the calling thread to it. A null name counts as

@@ -29,7 +29,7 @@ enum class RowKind : unsigned char {
     Object,              // J name ;
     Nothing,             // V v
     Native,              // N c|s|i|l|f|d|g
-    NativeArray,         // N a c|s|i|l|f|d
+    NativeArray,         // N a c|s|i|l|f|d|g
     End,                 // the text ended after '[' marks
     UnknownLetter,       // errors from here on
     UnknownNative,       // N followed by a letter not listed
@@ -68,7 +68,7 @@ enum class Stored : unsigned char {
 };
 
 // The C type of a native array's elements (N a).
-enum class Element : unsigned char { None, Char, Short, Int, Long, Float, Double };
+enum class Element : unsigned char { None, Char, Short, Int, Long, Float, Double, Text };
 
 // What one letter means, for every reader of it.
 struct LetterMeaning {
@@ -109,6 +109,7 @@ inline constexpr LetterMeaning letterMeanings[] = {
     {RowKind::NativeArray, 'l', "[I",                   Carried::Elements,   Stored::MadeArray,    Element::Long,   false},
     {RowKind::NativeArray, 'f', "[F",                   Carried::Elements,   Stored::MadeArray,    Element::Float,  false},
     {RowKind::NativeArray, 'd', "[D",                   Carried::Elements,   Stored::MadeArray,    Element::Double, false},
+    {RowKind::NativeArray, 'g', "[Ljava/lang/String;",  Carried::Elements,   Stored::MadeArray,    Element::Text,   false},
 };
 // clang-format on
 
@@ -247,6 +248,17 @@ constexpr LetterRow readRow(std::string_view letters, std::size_t at) {
     return row;
 }
 
+// Result letters that declare a method returning an object or an array:
+// exactly one row, a String, an object, or '[' marks before a Java type.
+constexpr bool namesOneReference(std::string_view letters) {
+    const LetterRow row = readRow(letters, 0);
+    if (row.isError() || row.length != letters.size())
+        return false;
+    if (row.marks > 0)
+        return row.kind == RowKind::Primitive || row.kind == RowKind::String || row.kind == RowKind::Object;
+    return row.kind == RowKind::String || row.kind == RowKind::Object;
+}
+
 // Appends the descriptor text of an accepted row without its marks.
 inline void appendElementDescriptor(std::string& descriptor, const LetterRow& row) {
     if (row.meaning == nullptr)
@@ -267,6 +279,7 @@ template <> struct NativeElement<Element::Int> { using type = int; };
 template <> struct NativeElement<Element::Long> { using type = long; };
 template <> struct NativeElement<Element::Float> { using type = float; };
 template <> struct NativeElement<Element::Double> { using type = double; };
+template <> struct NativeElement<Element::Text> { using type = const char*; };
 
 // A letter as a message shows it: nothing for the end of the text.
 inline std::string shownLetter(char c) { return c == '\0' ? std::string() : std::string(1, c); }
