@@ -6,10 +6,10 @@
 #include "Brewgate.h"
 
 #include "BridgeSupport.h"
+#include "RefusableOperations.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdarg>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -31,15 +31,6 @@ using Lines = std::vector<std::string>;
 std::string nativeText(char* text) {
     std::unique_ptr<char[]> owned(text);
     return owned ? std::string(owned.get()) : "<null>";
-}
-
-// createJValueArgs over this function's own variable arguments.
-jvalue* marshalOne(Brewgate& bridge, int& status, const char* letters, int count, ...) {
-    va_list args;
-    va_start(args, count);
-    jvalue* values = bridge.createJValueArgs(status, letters, count, "demo/Target", "run", &args);
-    va_end(args);
-    return values;
 }
 
 class CallFamilies : public BridgeTest {
@@ -245,39 +236,23 @@ TEST_F(CallFamilies, NothingIsCalledWhileAJavaExceptionIsPending) {
         {"findClass", [&] { int st = 0; bridge->findClass(st, "no/such/Class"); return st; },
          1, "java.lang.IllegalArgumentException: thrown from C code"},
     };
-    struct Refused {
-        const char* function;
-        std::function<bool(int&)> givesZero;
-    };
-    const int ints[] = {1, 2};
-    const Refused operations[] = {
-        {"Brewgate::callStaticI", [&](int& st) { return bridge->callStaticI(st, "java/lang/Math", "max", "II", 3, 7) == 0; }},
-        {"Brewgate::callStaticI", [&](int& st) { return bridge->callStaticI(st, cls, "sum", "NiNi", 3, 7) == 0; }},
-        {"Brewgate::callStatic", [&](int& st) { bridge->callStatic(st, cls, "nothing", ""); return true; }},
-        {"Brewgate::callStaticNg", [&](int& st) { return bridge->callStaticNg(st, cls, "concat", "NgNg", "a", "b") == nullptr; }},
-        {"Brewgate::callObjectI", [&](int& st) { return five.callObjectI(st, "plus", "I", 1) == 0; }},
-        {"Brewgate::callObjectG", [&](int& st) { return five.callObjectG(st, "text", "") == nullptr; }},
-        {"Brewgate::Brewgate", [&](int& st) { Brewgate made(cls, "Ng", "x"); st = made.getPtrToJObj() == nullptr ? 12 : 0; return true; }},
-        {"Brewgate::Brewgate", [&](int& st) { Brewgate made(cls); st = made.getPtrToJObj() == nullptr ? 12 : 0; return true; }},
-        {"Brewgate::findClass", [&](int& st) { return bridge->findClass(st, cls) == nullptr; }},
-        {"Brewgate::findMethod", [&](int& st) { return bridge->findMethod(st, five.getPtrToJObj(), "value", "()I") == nullptr; }},
-        {"Brewgate::findStaticMethod", [&](int& st) { return bridge->findStaticMethod(st, targetClass, "sum", "(II)I") == nullptr; }},
-        {"Brewgate::registerFunction", [&](int& st) {
-             st = bridge->registerFunction(cls, "nativeSum", "II", "I", reinterpret_cast<void*>(&marshalOne));
-             return true; }},
-        {"Brewgate::createJValueArgs", [&](int& st) {
-             std::unique_ptr<jvalue[]> values(marshalOne(*bridge, st, "NgNai", 2, "x", 2, ints));
-             return values[0].l == nullptr && values[1].l == nullptr; }},
-        {"Brewgate::getNativeString", [&](int& st) { return bridge->getNativeString(st, abc) == nullptr; }},
-        {"Brewgate::getUniCodeString", [&](int& st) { return bridge->getUniCodeString(st, "x") == nullptr; }},
-    };
+    // The operations of existing objects, and the two constructors.
+    std::vector<java_side::RefusableOperation> operations = java_side::refusableOperations(*bridge, five, abc, targetClass);
+    operations.push_back({"Brewgate::Brewgate", [&](int& st) {
+                              Brewgate made(cls, "Ng", "x");
+                              st = made.getPtrToJObj() == nullptr ? 12 : 0;
+                              return true; }});
+    operations.push_back({"Brewgate::Brewgate", [&](int& st) {
+                              Brewgate made(cls);
+                              st = made.getPtrToJObj() == nullptr ? 12 : 0;
+                              return true; }});
     for (const Cause& cause : causes) {
         SCOPED_TRACE(cause.what);
         StdoutCapture capture;
         EXPECT_EQ(cause.leave(), cause.status);
         finish(capture);
         ASSERT_TRUE(env()->ExceptionCheck());
-        for (const Refused& operation : operations) {
+        for (const java_side::RefusableOperation& operation : operations) {
             SCOPED_TRACE(operation.function);
             int status = 0;
             StdoutCapture refusal;
