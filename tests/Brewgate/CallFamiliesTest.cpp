@@ -450,12 +450,22 @@ TEST_F(CallFamilies, QuietCallsLeaveOutOnlyTheDebugLines) {
     two.callObjectI(status, "plus", "L", jlong{1});
     EXPECT_EQ(status, 2);
     env()->ExceptionClear();
+    bridge->callStaticI(status, bridgeTarget, "nosum", "II", 1, 2);
+    EXPECT_EQ(status, 2);
+    env()->ExceptionClear();
+    bridge->callStaticI(status, "de/ormelo/brewgate/test/Missing", "sum", "II", 1, 2);
+    EXPECT_EQ(status, 1);
+    env()->ExceptionClear();
     const std::string output = finish(failing);
     EXPECT_FALSE(contains(output, "VENK::")) << output;
     EXPECT_EQ(messagesOf(output, "Brewgate::createSignature"),
               (Lines{"Falsche Signatur f\xFCr die Methode <sum>", "der Klasse <de/ormelo/brewgate/test/BridgeTarget>",
                      "Signatur: <IX> unbekannt ist: <X> an Stelle <2>"}));
     EXPECT_EQ(messagesOf(output, "Brewgate::findMethod"), Lines{"Can't find Method <plus> with Signature <(J)I>"});
+    EXPECT_EQ(messagesOf(output, "Brewgate::findStaticMethod"),
+              Lines{"Can't find static Method <nosum> with Signature <(II)I>"});
+    EXPECT_EQ(messagesOf(output, "Brewgate::findClass"),
+              Lines{"Brewgate::findClass:\tCan't find Java-Class de/ormelo/brewgate/test/Missing"});
 }
 
 std::size_t countOf(const std::string& text, const std::string& part) {
