@@ -476,7 +476,8 @@ std::size_t countOf(const std::string& text, const std::string& part) {
 }
 
 // With cacheLookups the results stay right over many calls of several
-// methods and classes, both families and both forms; each call is looked up
+// methods and classes (two of them with a method of the same name, letters
+// and result), both families and both forms; each call is looked up
 // once (one "Rueckgabe" line), failures are never kept, and nothing of a
 // destroyed object's cache is left for the next object.
 TEST_F(CallFamilies, CachedLookupsGiveTheSameResults) {
@@ -500,6 +501,9 @@ TEST_F(CallFamilies, CachedLookupsGiveTheSameResults) {
          [](int k) { return std::to_string(k); }},
         {[&](int k, int& st) { return nativeText(bridge->callStaticNg(st, "java/lang/Integer", "toString", "I", k)); },
          [](int k) { return std::to_string(k); }},
+        // The same method name, letters and result in another class: the class is part of what is kept.
+        {[&](int k, int& st) { return nativeText(bridge->callStaticNg(st, "java/lang/Character", "toString", "I", 65 + k % 26)); },
+         [](int k) { return std::string(1, static_cast<char>('A' + k % 26)); }},
         {[&](int k, int& st) { return nativeText(bridge->callStaticNg(st, "java/lang/Byte", "toString", "B", k + 250)); },
          [](int k) { return std::to_string(static_cast<signed char>(k + 250)); }},
         {[&](int k, int& st) { return std::to_string(three->callObjectI(st, "plus", "I", k)); },
