@@ -568,6 +568,67 @@ TEST_F(CallFamilies, CachedLookupsGiveTheSameResults) {
     EXPECT_EQ(countOf(output, "VENK::Rueckgabe als signature: (II)I"), 1u) << output;
 }
 
+// NewGlobalRef and DeleteGlobalRef on one thread, counted while an object
+// of this class lives: the thread's JNIEnv gets a copy of its function table
+// whose two entries count, then pass on to the original ones.
+class GlobalReferenceCount {
+public:
+    explicit GlobalReferenceCount(JNIEnv* env) : env_(env), table_(*env->functions) {
+        original = env->functions;
+        made = 0;
+        deleted = 0;
+        table_.NewGlobalRef = &newGlobalRef;
+        table_.DeleteGlobalRef = &deleteGlobalRef;
+        env_->functions = &table_;
+    }
+    ~GlobalReferenceCount() { env_->functions = original; }
+    GlobalReferenceCount(const GlobalReferenceCount&) = delete;
+    GlobalReferenceCount& operator=(const GlobalReferenceCount&) = delete;
+
+    static inline int made = 0;
+    static inline int deleted = 0;
+
+private:
+    static jobject JNICALL newGlobalRef(JNIEnv* env, jobject object) {
+        ++made;
+        return original->NewGlobalRef(env, object);
+    }
+    static void JNICALL deleteGlobalRef(JNIEnv* env, jobject reference) {
+        ++deleted;
+        original->DeleteGlobalRef(env, reference);
+    }
+
+    static inline const JNINativeInterface_* original = nullptr;
+    JNIEnv* env_;
+    JNINativeInterface_ table_;
+};
+
+// What an object's cache holds on to (a global reference per cached class,
+// one for the String check) goes when the object goes.
+TEST_F(CallFamilies, CachedReferencesGoWithTheObject) {
+    Brewgate::cacheLookups = Brewgate::YES;
+    Lines results;
+    int madeWhileAlive = -1;
+    StdoutCapture capture;
+    {
+        GlobalReferenceCount count(env());
+        {
+            Brewgate statics;
+            for (int round = 0; round < 2; ++round) {
+                int status = -1;
+                results.push_back(std::to_string(statics.callStaticI(status, "java/lang/Math", "max", "II", 3, 7)));
+                results.push_back(nativeText(statics.callStaticNg(status, "java/lang/Integer", "toString", "I", 65)));
+                results.push_back(std::to_string(status));
+            }
+            madeWhileAlive = GlobalReferenceCount::made;
+        }
+    }
+    finish(capture);
+    EXPECT_EQ(results, (Lines{"7", "65", "0", "7", "65", "0"}));
+    EXPECT_EQ(madeWhileAlive, 3) << "Math, Integer and String, each once";
+    EXPECT_EQ(GlobalReferenceCount::deleted, GlobalReferenceCount::made);
+}
+
 // The host's own VM options reach the VM, and useJIT lets it compile.
 TEST(VMOptions, HostOptionsAndTheJITReachTheVM) {
     java_side::ScratchDir dir;
