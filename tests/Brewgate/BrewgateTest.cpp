@@ -199,6 +199,8 @@ TEST_F(BrewgateObject, NullInputsOfTheLookupsAreTheirFailures) {
          2, "Can't find static Method <sum> with Signature <(II)I>"},
         {"Brewgate::findStaticMethod", [&](int& st) { return bridge->findStaticMethod(st, cls, "sum", nullptr) == nullptr; }, 2,
          "Can't find static Method <sum> with Signature <>"},
+        {"Brewgate::findStaticMethod", [&](int& st) { return bridge->findStaticMethod(st, cls, nullptr, "(II)I") == nullptr; }, 2,
+         "Can't find static Method <> with Signature <(II)I>"},
         {"Brewgate::findClass", [&](int& st) { return bridge->findClass(st, nullptr) == nullptr; }, 1,
          "Brewgate::findClass:\tCan't find Java-Class "},
     };

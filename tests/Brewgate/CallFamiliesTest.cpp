@@ -320,6 +320,125 @@ TEST_F(CallFamilies, NarrowLettersArriveNarrowedInBothForms) {
     env()->DeleteLocalRef(intArray);
 }
 
+// A null class name is a class not found (status 1) and a null method name
+// a method not found (status 2); neither asks the VM anything, so nothing is
+// pending. Null letters read as "": the method without parameters is looked
+// up. A constructor reads a null class name as "", which the VM does not
+// find: its own exception is described and the bridge's left pending.
+TEST_F(CallFamilies, NullNamesAndLettersOfCallsAndConstructors) {
+    StdoutCapture setup;
+    Brewgate five(bridgeTarget, "I", 5);
+    finish(setup);
+    const char* const cls = bridgeTarget;
+    const char* const none = nullptr;
+    struct Member {
+        const char* function;
+        std::function<bool(int&, const char* className, const char* methodName)> givesZero;
+    };
+    const Member statics[] = {
+        {"Brewgate::callStatic", [&](int& st, const char* c, const char* m) { bridge->callStatic(st, c, m, ""); return true; }},
+        {"Brewgate::callStaticB", [&](int& st, const char* c, const char* m) { return bridge->callStaticB(st, c, m, "") == 0; }},
+        {"Brewgate::callStaticC", [&](int& st, const char* c, const char* m) { return bridge->callStaticC(st, c, m, "") == 0; }},
+        {"Brewgate::callStaticD", [&](int& st, const char* c, const char* m) { return bridge->callStaticD(st, c, m, "") == 0; }},
+        {"Brewgate::callStaticF", [&](int& st, const char* c, const char* m) { return bridge->callStaticF(st, c, m, "") == 0; }},
+        {"Brewgate::callStaticG", [&](int& st, const char* c, const char* m) { return bridge->callStaticG(st, c, m, "") == nullptr; }},
+        {"Brewgate::callStaticI", [&](int& st, const char* c, const char* m) { return bridge->callStaticI(st, c, m, "") == 0; }},
+        {"Brewgate::callStaticJ", [&](int& st, const char* c, const char* m) { return bridge->callStaticJ(st, c, m, "") == nullptr; }},
+        {"Brewgate::callStaticL", [&](int& st, const char* c, const char* m) { return bridge->callStaticL(st, c, m, "") == 0; }},
+        {"Brewgate::callStaticNc", [&](int& st, const char* c, const char* m) { return bridge->callStaticNc(st, c, m, "") == 0; }},
+        {"Brewgate::callStaticNg", [&](int& st, const char* c, const char* m) { return nativeText(bridge->callStaticNg(st, c, m, "")) == "<null>"; }},
+        {"Brewgate::callStaticS", [&](int& st, const char* c, const char* m) { return bridge->callStaticS(st, c, m, "") == 0; }},
+        {"Brewgate::callStaticZ", [&](int& st, const char* c, const char* m) { return bridge->callStaticZ(st, c, m, "") == 0; }},
+    };
+    const Member instances[] = {
+        {"Brewgate::callObject", [&](int& st, const char*, const char* m) { five.callObject(st, m, ""); return true; }},
+        {"Brewgate::callObjectB", [&](int& st, const char*, const char* m) { return five.callObjectB(st, m, "") == 0; }},
+        {"Brewgate::callObjectC", [&](int& st, const char*, const char* m) { return five.callObjectC(st, m, "") == 0; }},
+        {"Brewgate::callObjectD", [&](int& st, const char*, const char* m) { return five.callObjectD(st, m, "") == 0; }},
+        {"Brewgate::callObjectF", [&](int& st, const char*, const char* m) { return five.callObjectF(st, m, "") == 0; }},
+        {"Brewgate::callObjectG", [&](int& st, const char*, const char* m) { return five.callObjectG(st, m, "") == nullptr; }},
+        {"Brewgate::callObjectI", [&](int& st, const char*, const char* m) { return five.callObjectI(st, m, "") == 0; }},
+        {"Brewgate::callObjectJ", [&](int& st, const char*, const char* m) { return five.callObjectJ(st, m, "") == nullptr; }},
+        {"Brewgate::callObjectL", [&](int& st, const char*, const char* m) { return five.callObjectL(st, m, "") == 0; }},
+        {"Brewgate::callObjectNc", [&](int& st, const char*, const char* m) { return five.callObjectNc(st, m, "") == 0; }},
+        {"Brewgate::callObjectNg", [&](int& st, const char*, const char* m) { return nativeText(five.callObjectNg(st, m, "")) == "<null>"; }},
+        {"Brewgate::callObjectS", [&](int& st, const char*, const char* m) { return five.callObjectS(st, m, "") == 0; }},
+        {"Brewgate::callObjectZ", [&](int& st, const char*, const char* m) { return five.callObjectZ(st, m, "") == 0; }},
+    };
+    struct NullName {
+        const Member* member;
+        const char* className;
+        int status;
+        const char* reporter;  // the function of the one line that reports it
+        std::string message;   // how that line starts
+    };
+    std::vector<NullName> cases;
+    for (const Member& m : statics) {
+        cases.push_back({&m, none, 1, "Brewgate::findClass", "Brewgate::findClass:\tCan't find Java-Class "});
+        cases.push_back({&m, cls, 2, "Brewgate::findStaticMethod", "Can't find static Method <> with Signature <()"});
+    }
+    for (const Member& m : instances)
+        cases.push_back({&m, cls, 2, "Brewgate::findMethod", "Can't find Method <> with Signature <()"});
+    for (const NullName& c : cases) {
+        SCOPED_TRACE(std::string(c.member->function) + (c.status == 1 ? ", null class name" : ", null method name"));
+        int status = -1;
+        StdoutCapture capture;
+        const bool zero = c.member->givesZero(status, c.className, c.status == 1 ? "nothing" : none);
+        const Lines messages = messagesOf(finish(capture), c.reporter);
+        EXPECT_TRUE(zero);
+        EXPECT_EQ(status, c.status);
+        EXPECT_EQ(messages.size(), 1u);
+        if (!messages.empty()) {
+            EXPECT_EQ(messages[0].rfind(c.message, 0), 0u) << messages[0];
+        }
+        EXPECT_EQ(takeException(), "");
+    }
+
+    struct NullLetters {
+        const char* what;
+        std::function<std::string(int&)> call;
+        std::string result;
+        int status;
+        const char* pending;
+    };
+    const NullLetters lettersCases[] = {
+        {"callStatic", [&](int& st) { bridge->callStatic(st, cls, "nothing", none); return std::string("void"); }, "void", 0, ""},
+        {"callStaticNc", [&](int& st) { return std::string(1, bridge->callStaticNc(st, cls, "letterA", none)); }, "a", 0, ""},
+        {"callStaticNg", [&](int& st) { return nativeText(bridge->callStaticNg(st, cls, "abc", none)); }, "abc", 0, ""},
+        {"callObjectI", [&](int& st) { return std::to_string(five.callObjectI(st, "value", none)); }, "5", 0, ""},
+        {"callObjectL", [&](int& st) { return std::to_string(five.callObjectL(st, "square", none)); }, "25", 0, ""},
+        // sum(int, int) is no method without parameters.
+        {"callStaticI of sum", [&](int& st) { return std::to_string(bridge->callStaticI(st, cls, "sum", none, 1, 2)); }, "0", 2,
+         "java.lang.NoSuchMethodError: static Lde/ormelo/brewgate/test/BridgeTarget;.sum()I"},
+        {"constructor", [&](int& st) {
+             Brewgate made(cls, none);
+             return made.getPtrToJObj() == nullptr ? "no instance" : std::to_string(made.callObjectI(st, "value", "")); },
+         "0", 0, ""},
+    };
+    for (const NullLetters& c : lettersCases) {
+        SCOPED_TRACE(std::string(c.what) + ", null letters");
+        int status = -1;
+        StdoutCapture capture;
+        const std::string result = c.call(status);
+        finish(capture);
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(status, c.status);
+        EXPECT_EQ(takeException(), c.pending);
+    }
+
+    for (const bool withLetters : {false, true}) {
+        SCOPED_TRACE(withLetters ? "constructor with letters, null class name" : "constructor, null class name");
+        StdoutCapture capture;
+        std::unique_ptr<Brewgate> made =
+            withLetters ? std::make_unique<Brewgate>(none, "I", 1) : std::make_unique<Brewgate>(none);
+        const std::string output = finish(capture);
+        EXPECT_EQ(made->getPtrToJObj(), nullptr);
+        EXPECT_EQ(made->className, "");
+        EXPECT_EQ(messagesOf(output, "Brewgate::findClass"), Lines{"Brewgate::findClass:\tCan't find Java-Class "});
+        EXPECT_EQ(takeException(), "java.lang.IllegalArgumentException: thrown from C code");
+    }
+}
+
 TEST_F(CallFamilies, ConstructorWithArguments) {
     StdoutCapture capture;
     Brewgate fromInt(bridgeTarget, "I", 42);
