@@ -5,6 +5,7 @@
 #include <brewgate/Brewgate.h>
 
 #include "BridgeSupport.h"
+#include "RefusableOperations.h"
 
 #include <gtest/gtest.h>
 
@@ -198,6 +199,8 @@ TEST_F(BrewgateObject, NullInputsOfTheLookupsAreTheirFailures) {
          2, "Can't find static Method <sum> with Signature <(II)I>"},
         {"Brewgate::findStaticMethod", [&](int& st) { return bridge->findStaticMethod(st, cls, "sum", nullptr) == nullptr; }, 2,
          "Can't find static Method <sum> with Signature <>"},
+        {"Brewgate::findStaticMethod", [&](int& st) { return bridge->findStaticMethod(st, cls, nullptr, "(II)I") == nullptr; }, 2,
+         "Can't find static Method <> with Signature <(II)I>"},
         {"Brewgate::findClass", [&](int& st) { return bridge->findClass(st, nullptr) == nullptr; }, 1,
          "Brewgate::findClass:\tCan't find Java-Class "},
     };
@@ -215,38 +218,28 @@ TEST_F(BrewgateObject, NullInputsOfTheLookupsAreTheirFailures) {
 }
 
 // Objects that outlive the object that started the VM: once the VM is gone,
-// every operation refuses with status 13 and asks nothing of it, and their
-// destruction touches nothing of it either.
+// every operation refuses with status 13 and one trace line and asks nothing
+// of it, and their destruction touches nothing of it either. (A new object
+// cannot be made then: binding to the VM ends the process.)
 TEST_F(BrewgateObject, ObjectsThatOutliveTheVMMakeNoJniCall) {
     StdoutCapture setup;
     auto statics = std::make_unique<Brewgate>();
     auto instance = std::make_unique<Brewgate>(bridgeTarget, "I", 3);
     jstring text = env()->NewStringUTF("abc");
+    jclass cls = env()->FindClass(bridgeTarget);
     finish(setup);
     ASSERT_NE(instance->getPtrToJObj(), nullptr);
     bridge.reset();  // destroys the VM
     ASSERT_EQ(JVMHandler::isRunning, JVMHandler::NO);
 
-    struct Case {
-        const char* function;
-        std::function<bool(int&)> givesZero;
-    } cases[] = {
-        {"Brewgate::callStaticI", [&](int& st) { return statics->callStaticI(st, bridgeTarget, "sum", "II", 1, 2) == 0; }},
-        {"Brewgate::callStaticNg", [&](int& st) { return statics->callStaticNg(st, bridgeTarget, "concat", "NgNg", "a", "b") == nullptr; }},
-        {"Brewgate::callObjectI", [&](int& st) { return instance->callObjectI(st, "plus", "I", 1) == 0; }},
-        {"Brewgate::findClass", [&](int& st) { return statics->findClass(st, bridgeTarget) == nullptr; }},
-        {"Brewgate::findMethod", [&](int& st) { return statics->findMethod(st, instance->getPtrToJObj(), "value", "()I") == nullptr; }},
-        {"Brewgate::registerFunction", [&](int& st) { st = statics->registerFunction(bridgeTarget, "nativeSum", "II", "I", &st); return true; }},
-        {"Brewgate::getNativeString", [&](int& st) { return statics->getNativeString(st, text) == nullptr; }},
-        {"Brewgate::getUniCodeString", [&](int& st) { return statics->getUniCodeString(st, "x") == nullptr; }},
-    };
-    for (const Case& c : cases) {
+    for (const java_side::RefusableOperation& c : java_side::refusableOperations(*statics, *instance, text, cls)) {
         SCOPED_TRACE(c.function);
         int status = 0;
         StdoutCapture capture;
         EXPECT_TRUE(c.givesZero(status));
         std::string output = capture.text();
         EXPECT_EQ(status, 13);
+        EXPECT_EQ(java_side::traceLines(output).size(), 1u) << output;
         EXPECT_EQ(messagesOf(output, c.function), Lines{"The Java VM is not running: call not made"}) << output;
     }
     StdoutCapture capture;

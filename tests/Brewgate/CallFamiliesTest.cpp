@@ -6,10 +6,10 @@
 #include <brewgate/Brewgate.h>
 
 #include "BridgeSupport.h"
+#include "RefusableOperations.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdarg>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -31,15 +31,6 @@ using Lines = std::vector<std::string>;
 std::string nativeText(char* text) {
     std::unique_ptr<char[]> owned(text);
     return owned ? std::string(owned.get()) : "<null>";
-}
-
-// createJValueArgs over this function's own variable arguments.
-jvalue* marshalOne(Brewgate& bridge, int& status, const char* letters, int count, ...) {
-    va_list args;
-    va_start(args, count);
-    jvalue* values = bridge.createJValueArgs(status, letters, count, "demo/Target", "run", &args);
-    va_end(args);
-    return values;
 }
 
 class CallFamilies : public BridgeTest {
@@ -245,39 +236,23 @@ TEST_F(CallFamilies, NothingIsCalledWhileAJavaExceptionIsPending) {
         {"findClass", [&] { int st = 0; bridge->findClass(st, "no/such/Class"); return st; },
          1, "java.lang.IllegalArgumentException: thrown from C code"},
     };
-    struct Refused {
-        const char* function;
-        std::function<bool(int&)> givesZero;
-    };
-    const int ints[] = {1, 2};
-    const Refused operations[] = {
-        {"Brewgate::callStaticI", [&](int& st) { return bridge->callStaticI(st, "java/lang/Math", "max", "II", 3, 7) == 0; }},
-        {"Brewgate::callStaticI", [&](int& st) { return bridge->callStaticI(st, cls, "sum", "NiNi", 3, 7) == 0; }},
-        {"Brewgate::callStatic", [&](int& st) { bridge->callStatic(st, cls, "nothing", ""); return true; }},
-        {"Brewgate::callStaticNg", [&](int& st) { return bridge->callStaticNg(st, cls, "concat", "NgNg", "a", "b") == nullptr; }},
-        {"Brewgate::callObjectI", [&](int& st) { return five.callObjectI(st, "plus", "I", 1) == 0; }},
-        {"Brewgate::callObjectG", [&](int& st) { return five.callObjectG(st, "text", "") == nullptr; }},
-        {"Brewgate::Brewgate", [&](int& st) { Brewgate made(cls, "Ng", "x"); st = made.getPtrToJObj() == nullptr ? 12 : 0; return true; }},
-        {"Brewgate::Brewgate", [&](int& st) { Brewgate made(cls); st = made.getPtrToJObj() == nullptr ? 12 : 0; return true; }},
-        {"Brewgate::findClass", [&](int& st) { return bridge->findClass(st, cls) == nullptr; }},
-        {"Brewgate::findMethod", [&](int& st) { return bridge->findMethod(st, five.getPtrToJObj(), "value", "()I") == nullptr; }},
-        {"Brewgate::findStaticMethod", [&](int& st) { return bridge->findStaticMethod(st, targetClass, "sum", "(II)I") == nullptr; }},
-        {"Brewgate::registerFunction", [&](int& st) {
-             st = bridge->registerFunction(cls, "nativeSum", "II", "I", reinterpret_cast<void*>(&marshalOne));
-             return true; }},
-        {"Brewgate::createJValueArgs", [&](int& st) {
-             std::unique_ptr<jvalue[]> values(marshalOne(*bridge, st, "NgNai", 2, "x", 2, ints));
-             return values[0].l == nullptr && values[1].l == nullptr; }},
-        {"Brewgate::getNativeString", [&](int& st) { return bridge->getNativeString(st, abc) == nullptr; }},
-        {"Brewgate::getUniCodeString", [&](int& st) { return bridge->getUniCodeString(st, "x") == nullptr; }},
-    };
+    // The operations of existing objects, and the two constructors.
+    std::vector<java_side::RefusableOperation> operations = java_side::refusableOperations(*bridge, five, abc, targetClass);
+    operations.push_back({"Brewgate::Brewgate", [&](int& st) {
+                              Brewgate made(cls, "Ng", "x");
+                              st = made.getPtrToJObj() == nullptr ? 12 : 0;
+                              return true; }});
+    operations.push_back({"Brewgate::Brewgate", [&](int& st) {
+                              Brewgate made(cls);
+                              st = made.getPtrToJObj() == nullptr ? 12 : 0;
+                              return true; }});
     for (const Cause& cause : causes) {
         SCOPED_TRACE(cause.what);
         StdoutCapture capture;
         EXPECT_EQ(cause.leave(), cause.status);
         finish(capture);
         ASSERT_TRUE(env()->ExceptionCheck());
-        for (const Refused& operation : operations) {
+        for (const java_side::RefusableOperation& operation : operations) {
             SCOPED_TRACE(operation.function);
             int status = 0;
             StdoutCapture refusal;
@@ -343,6 +318,125 @@ TEST_F(CallFamilies, NarrowLettersArriveNarrowedInBothForms) {
     finish(capture);
     env()->DeleteLocalRef(rows);
     env()->DeleteLocalRef(intArray);
+}
+
+// A null class name is a class not found (status 1) and a null method name
+// a method not found (status 2); neither asks the VM anything, so nothing is
+// pending. Null letters read as "": the method without parameters is looked
+// up. A constructor reads a null class name as "", which the VM does not
+// find: its own exception is described and the bridge's left pending.
+TEST_F(CallFamilies, NullNamesAndLettersOfCallsAndConstructors) {
+    StdoutCapture setup;
+    Brewgate five(bridgeTarget, "I", 5);
+    finish(setup);
+    const char* const cls = bridgeTarget;
+    const char* const none = nullptr;
+    struct Member {
+        const char* function;
+        std::function<bool(int&, const char* className, const char* methodName)> givesZero;
+    };
+    const Member statics[] = {
+        {"Brewgate::callStatic", [&](int& st, const char* c, const char* m) { bridge->callStatic(st, c, m, ""); return true; }},
+        {"Brewgate::callStaticB", [&](int& st, const char* c, const char* m) { return bridge->callStaticB(st, c, m, "") == 0; }},
+        {"Brewgate::callStaticC", [&](int& st, const char* c, const char* m) { return bridge->callStaticC(st, c, m, "") == 0; }},
+        {"Brewgate::callStaticD", [&](int& st, const char* c, const char* m) { return bridge->callStaticD(st, c, m, "") == 0; }},
+        {"Brewgate::callStaticF", [&](int& st, const char* c, const char* m) { return bridge->callStaticF(st, c, m, "") == 0; }},
+        {"Brewgate::callStaticG", [&](int& st, const char* c, const char* m) { return bridge->callStaticG(st, c, m, "") == nullptr; }},
+        {"Brewgate::callStaticI", [&](int& st, const char* c, const char* m) { return bridge->callStaticI(st, c, m, "") == 0; }},
+        {"Brewgate::callStaticJ", [&](int& st, const char* c, const char* m) { return bridge->callStaticJ(st, c, m, "") == nullptr; }},
+        {"Brewgate::callStaticL", [&](int& st, const char* c, const char* m) { return bridge->callStaticL(st, c, m, "") == 0; }},
+        {"Brewgate::callStaticNc", [&](int& st, const char* c, const char* m) { return bridge->callStaticNc(st, c, m, "") == 0; }},
+        {"Brewgate::callStaticNg", [&](int& st, const char* c, const char* m) { return nativeText(bridge->callStaticNg(st, c, m, "")) == "<null>"; }},
+        {"Brewgate::callStaticS", [&](int& st, const char* c, const char* m) { return bridge->callStaticS(st, c, m, "") == 0; }},
+        {"Brewgate::callStaticZ", [&](int& st, const char* c, const char* m) { return bridge->callStaticZ(st, c, m, "") == 0; }},
+    };
+    const Member instances[] = {
+        {"Brewgate::callObject", [&](int& st, const char*, const char* m) { five.callObject(st, m, ""); return true; }},
+        {"Brewgate::callObjectB", [&](int& st, const char*, const char* m) { return five.callObjectB(st, m, "") == 0; }},
+        {"Brewgate::callObjectC", [&](int& st, const char*, const char* m) { return five.callObjectC(st, m, "") == 0; }},
+        {"Brewgate::callObjectD", [&](int& st, const char*, const char* m) { return five.callObjectD(st, m, "") == 0; }},
+        {"Brewgate::callObjectF", [&](int& st, const char*, const char* m) { return five.callObjectF(st, m, "") == 0; }},
+        {"Brewgate::callObjectG", [&](int& st, const char*, const char* m) { return five.callObjectG(st, m, "") == nullptr; }},
+        {"Brewgate::callObjectI", [&](int& st, const char*, const char* m) { return five.callObjectI(st, m, "") == 0; }},
+        {"Brewgate::callObjectJ", [&](int& st, const char*, const char* m) { return five.callObjectJ(st, m, "") == nullptr; }},
+        {"Brewgate::callObjectL", [&](int& st, const char*, const char* m) { return five.callObjectL(st, m, "") == 0; }},
+        {"Brewgate::callObjectNc", [&](int& st, const char*, const char* m) { return five.callObjectNc(st, m, "") == 0; }},
+        {"Brewgate::callObjectNg", [&](int& st, const char*, const char* m) { return nativeText(five.callObjectNg(st, m, "")) == "<null>"; }},
+        {"Brewgate::callObjectS", [&](int& st, const char*, const char* m) { return five.callObjectS(st, m, "") == 0; }},
+        {"Brewgate::callObjectZ", [&](int& st, const char*, const char* m) { return five.callObjectZ(st, m, "") == 0; }},
+    };
+    struct NullName {
+        const Member* member;
+        const char* className;
+        int status;
+        const char* reporter;  // the function of the one line that reports it
+        std::string message;   // how that line starts
+    };
+    std::vector<NullName> cases;
+    for (const Member& m : statics) {
+        cases.push_back({&m, none, 1, "Brewgate::findClass", "Brewgate::findClass:\tCan't find Java-Class "});
+        cases.push_back({&m, cls, 2, "Brewgate::findStaticMethod", "Can't find static Method <> with Signature <()"});
+    }
+    for (const Member& m : instances)
+        cases.push_back({&m, cls, 2, "Brewgate::findMethod", "Can't find Method <> with Signature <()"});
+    for (const NullName& c : cases) {
+        SCOPED_TRACE(std::string(c.member->function) + (c.status == 1 ? ", null class name" : ", null method name"));
+        int status = -1;
+        StdoutCapture capture;
+        const bool zero = c.member->givesZero(status, c.className, c.status == 1 ? "nothing" : none);
+        const Lines messages = messagesOf(finish(capture), c.reporter);
+        EXPECT_TRUE(zero);
+        EXPECT_EQ(status, c.status);
+        EXPECT_EQ(messages.size(), 1u);
+        if (!messages.empty()) {
+            EXPECT_EQ(messages[0].rfind(c.message, 0), 0u) << messages[0];
+        }
+        EXPECT_EQ(takeException(), "");
+    }
+
+    struct NullLetters {
+        const char* what;
+        std::function<std::string(int&)> call;
+        std::string result;
+        int status;
+        const char* pending;
+    };
+    const NullLetters lettersCases[] = {
+        {"callStatic", [&](int& st) { bridge->callStatic(st, cls, "nothing", none); return std::string("void"); }, "void", 0, ""},
+        {"callStaticNc", [&](int& st) { return std::string(1, bridge->callStaticNc(st, cls, "letterA", none)); }, "a", 0, ""},
+        {"callStaticNg", [&](int& st) { return nativeText(bridge->callStaticNg(st, cls, "abc", none)); }, "abc", 0, ""},
+        {"callObjectI", [&](int& st) { return std::to_string(five.callObjectI(st, "value", none)); }, "5", 0, ""},
+        {"callObjectL", [&](int& st) { return std::to_string(five.callObjectL(st, "square", none)); }, "25", 0, ""},
+        // sum(int, int) is no method without parameters.
+        {"callStaticI of sum", [&](int& st) { return std::to_string(bridge->callStaticI(st, cls, "sum", none, 1, 2)); }, "0", 2,
+         "java.lang.NoSuchMethodError: static Lde/ormelo/brewgate/test/BridgeTarget;.sum()I"},
+        {"constructor", [&](int& st) {
+             Brewgate made(cls, none);
+             return made.getPtrToJObj() == nullptr ? "no instance" : std::to_string(made.callObjectI(st, "value", "")); },
+         "0", 0, ""},
+    };
+    for (const NullLetters& c : lettersCases) {
+        SCOPED_TRACE(std::string(c.what) + ", null letters");
+        int status = -1;
+        StdoutCapture capture;
+        const std::string result = c.call(status);
+        finish(capture);
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(status, c.status);
+        EXPECT_EQ(takeException(), c.pending);
+    }
+
+    for (const bool withLetters : {false, true}) {
+        SCOPED_TRACE(withLetters ? "constructor with letters, null class name" : "constructor, null class name");
+        StdoutCapture capture;
+        std::unique_ptr<Brewgate> made =
+            withLetters ? std::make_unique<Brewgate>(none, "I", 1) : std::make_unique<Brewgate>(none);
+        const std::string output = finish(capture);
+        EXPECT_EQ(made->getPtrToJObj(), nullptr);
+        EXPECT_EQ(made->className, "");
+        EXPECT_EQ(messagesOf(output, "Brewgate::findClass"), Lines{"Brewgate::findClass:\tCan't find Java-Class "});
+        EXPECT_EQ(takeException(), "java.lang.IllegalArgumentException: thrown from C code");
+    }
 }
 
 TEST_F(CallFamilies, ConstructorWithArguments) {
@@ -475,12 +569,22 @@ TEST_F(CallFamilies, QuietCallsLeaveOutOnlyTheDebugLines) {
     two.callObjectI(status, "plus", "L", jlong{1});
     EXPECT_EQ(status, 2);
     env()->ExceptionClear();
+    bridge->callStaticI(status, bridgeTarget, "nosum", "II", 1, 2);
+    EXPECT_EQ(status, 2);
+    env()->ExceptionClear();
+    bridge->callStaticI(status, "de/ormelo/brewgate/test/Missing", "sum", "II", 1, 2);
+    EXPECT_EQ(status, 1);
+    env()->ExceptionClear();
     const std::string output = finish(failing);
     EXPECT_FALSE(contains(output, "VENK::")) << output;
     EXPECT_EQ(messagesOf(output, "Brewgate::createSignature"),
               (Lines{"Falsche Signatur f\xFCr die Methode <sum>", "der Klasse <de/ormelo/brewgate/test/BridgeTarget>",
                      "Signatur: <IX> unbekannt ist: <X> an Stelle <2>"}));
     EXPECT_EQ(messagesOf(output, "Brewgate::findMethod"), Lines{"Can't find Method <plus> with Signature <(J)I>"});
+    EXPECT_EQ(messagesOf(output, "Brewgate::findStaticMethod"),
+              Lines{"Can't find static Method <nosum> with Signature <(II)I>"});
+    EXPECT_EQ(messagesOf(output, "Brewgate::findClass"),
+              Lines{"Brewgate::findClass:\tCan't find Java-Class de/ormelo/brewgate/test/Missing"});
 }
 
 std::size_t countOf(const std::string& text, const std::string& part) {
@@ -491,7 +595,8 @@ std::size_t countOf(const std::string& text, const std::string& part) {
 }
 
 // With cacheLookups the results stay right over many calls of several
-// methods and classes, both families and both forms; each call is looked up
+// methods and classes (two of them with a method of the same name, letters
+// and result), both families and both forms; each call is looked up
 // once (one "Rueckgabe" line), failures are never kept, and nothing of a
 // destroyed object's cache is left for the next object.
 TEST_F(CallFamilies, CachedLookupsGiveTheSameResults) {
@@ -515,6 +620,9 @@ TEST_F(CallFamilies, CachedLookupsGiveTheSameResults) {
          [](int k) { return std::to_string(k); }},
         {[&](int k, int& st) { return nativeText(bridge->callStaticNg(st, "java/lang/Integer", "toString", "I", k)); },
          [](int k) { return std::to_string(k); }},
+        // The same method name, letters and result in another class: the class is part of what is kept.
+        {[&](int k, int& st) { return nativeText(bridge->callStaticNg(st, "java/lang/Character", "toString", "I", 65 + k % 26)); },
+         [](int k) { return std::string(1, static_cast<char>('A' + k % 26)); }},
         {[&](int k, int& st) { return nativeText(bridge->callStaticNg(st, "java/lang/Byte", "toString", "B", k + 250)); },
          [](int k) { return std::to_string(static_cast<signed char>(k + 250)); }},
         {[&](int k, int& st) { return std::to_string(three->callObjectI(st, "plus", "I", k)); },
@@ -577,6 +685,67 @@ TEST_F(CallFamilies, CachedLookupsGiveTheSameResults) {
     output = finish(renewal);
     EXPECT_EQ(countOf(output, "VENK::Rueckgabe als signature: (I)I"), 1u) << output;
     EXPECT_EQ(countOf(output, "VENK::Rueckgabe als signature: (II)I"), 1u) << output;
+}
+
+// NewGlobalRef and DeleteGlobalRef on one thread, counted while an object
+// of this class lives: the thread's JNIEnv gets a copy of its function table
+// whose two entries count, then pass on to the original ones.
+class GlobalReferenceCount {
+public:
+    explicit GlobalReferenceCount(JNIEnv* env) : env_(env), table_(*env->functions) {
+        original = env->functions;
+        made = 0;
+        deleted = 0;
+        table_.NewGlobalRef = &newGlobalRef;
+        table_.DeleteGlobalRef = &deleteGlobalRef;
+        env_->functions = &table_;
+    }
+    ~GlobalReferenceCount() { env_->functions = original; }
+    GlobalReferenceCount(const GlobalReferenceCount&) = delete;
+    GlobalReferenceCount& operator=(const GlobalReferenceCount&) = delete;
+
+    static inline int made = 0;
+    static inline int deleted = 0;
+
+private:
+    static jobject JNICALL newGlobalRef(JNIEnv* env, jobject object) {
+        ++made;
+        return original->NewGlobalRef(env, object);
+    }
+    static void JNICALL deleteGlobalRef(JNIEnv* env, jobject reference) {
+        ++deleted;
+        original->DeleteGlobalRef(env, reference);
+    }
+
+    static inline const JNINativeInterface_* original = nullptr;
+    JNIEnv* env_;
+    JNINativeInterface_ table_;
+};
+
+// What an object's cache holds on to (a global reference per cached class,
+// one for the String check) goes when the object goes.
+TEST_F(CallFamilies, CachedReferencesGoWithTheObject) {
+    Brewgate::cacheLookups = Brewgate::YES;
+    Lines results;
+    int madeWhileAlive = -1;
+    StdoutCapture capture;
+    {
+        GlobalReferenceCount count(env());
+        {
+            Brewgate statics;
+            for (int round = 0; round < 2; ++round) {
+                int status = -1;
+                results.push_back(std::to_string(statics.callStaticI(status, "java/lang/Math", "max", "II", 3, 7)));
+                results.push_back(nativeText(statics.callStaticNg(status, "java/lang/Integer", "toString", "I", 65)));
+                results.push_back(std::to_string(status));
+            }
+            madeWhileAlive = GlobalReferenceCount::made;
+        }
+    }
+    finish(capture);
+    EXPECT_EQ(results, (Lines{"7", "65", "0", "7", "65", "0"}));
+    EXPECT_EQ(madeWhileAlive, 3) << "Math, Integer and String, each once";
+    EXPECT_EQ(GlobalReferenceCount::deleted, GlobalReferenceCount::made);
 }
 
 // The host's own VM options reach the VM, and useJIT lets it compile.

@@ -78,6 +78,8 @@ TEST(ConsoleFrame, ReadersTakeOneValueOrRefuseTheLineWithTheirNote) {
         {"4294967295", readIndex, "4294967295", "", ""},
         {"-1", readIndex, "refused", notAnIndex, ""},
         {"4294967296", readIndex, "refused", notAnIndex, ""},
+        // The largest index with one digit more: every digit counts.
+        {"42949672950", readIndex, "refused", notAnIndex, ""},
         {"99999999999999999999999", readIndex, "refused", notAnIndex, ""},
         {"x", readIndex, "refused", notANumber, ""},
         {"-", readIndex, "refused", notANumber, ""},
