@@ -8,7 +8,7 @@
 // the tests: a construction binds to the VM first, which ends the process
 // once the VM is gone.
 
-#include "Brewgate.h"
+#include <brewgate/Brewgate.h>
 
 #include <cstdarg>
 #include <functional>
@@ -72,6 +72,7 @@ inline std::vector<RefusableOperation> refusableOperations(Brewgate& statics, Br
     static const float floats[] = {0.5f, 1.5f};
     static const double doubles[] = {0.25, 2.5};
     static const char chars[] = {'h', 'i'};
+    static const char* const texts[] = {"h", "i"};
     static char writable[] = "x";
     static Brewgate::CFunctions table[] = {
         {"nativeSum", "II", "I", reinterpret_cast<void*>(&refusable::nativeSum)}};
@@ -112,6 +113,10 @@ inline std::vector<RefusableOperation> refusableOperations(Brewgate& statics, Br
         {"Brewgate::callObjectNg", [=](int& st) { return native(o->callObjectNg(st, "text", "")); }},
         {"Brewgate::callObjectS", [=](int& st) { return o->callObjectS(st, "negated", "") == 0; }},
         {"Brewgate::callObjectZ", [=](int& st) { return o->callObjectZ(st, "isPositive", "") == 0; }},
+        {"Brewgate::callStaticAs", [=](int& st) {
+             return s->callStaticAs(st, "java/lang/Integer", "valueOf", "Jjava/lang/Integer;", "I", 7) == nullptr; }},
+        {"Brewgate::callObjectAs", [=](int& st) {
+             return o->callObjectAs(st, "self", "Jjava/lang/Object;", "") == nullptr; }},
         // the lookups
         {"Brewgate::findClass", [=](int& st) { return s->findClass(st, target) == nullptr; }},
         {"Brewgate::findMethod", [=](int& st) { return s->findMethod(st, o->getPtrToJObj(), "value", "()I") == nullptr; }},
@@ -139,6 +144,8 @@ inline std::vector<RefusableOperation> refusableOperations(Brewgate& statics, Br
              return refusable::build(*s, &Brewgate::createJDoubleArray, &st, 2, doubles) == nullptr; }},
         {"Brewgate::createJCharArray", [=](int& st) {
              return refusable::build(*s, &Brewgate::createJCharArray, &st, 2, chars) == nullptr; }},
+        {"Brewgate::createJStringArray", [=](int& st) {
+             return refusable::build(*s, &Brewgate::createJStringArray, &st, 2, texts) == nullptr; }},
         // strings
         {"Brewgate::getNativeString", [=](int& st) { return native(s->getNativeString(st, text)); }},
         {"Brewgate::getUniCodeString", [=](int& st) { return s->getUniCodeString(st, "x") == nullptr; }},

@@ -67,6 +67,23 @@ public class BridgeTarget {
     public static int fail(int code) { throw new IllegalStateException("failed with " + code); }
     public int failHere() { throw new IllegalStateException("instance failed"); }
 
+    // String arrays both ways: what arrived ("<null>" for a null element),
+    // and an array back.
+    public static String joined(String[] parts) {
+        if (parts == null) return "<no array>";
+        StringBuilder text = new StringBuilder(parts.length + ":");
+        for (String part : parts) text.append(part == null ? "<null>" : part).append('|');
+        return text.toString();
+    }
+    public String joinedAfter(String[] parts) { return value + " " + joined(parts); }
+    public static String[] words() { return new String[] {"eins", "zwei"}; }
+
+    // An exception whose toString throws in turn.
+    public static class Rude extends RuntimeException {
+        @Override public String toString() { throw new IllegalStateException("no text"); }
+    }
+    public static void rude() { throw new Rude(); }
+
     // Two threads writing lines to System.out and System.err at once, each
     // line long enough to take several writes of the stream.
     public static void chorus(int lines) throws InterruptedException {

@@ -1,0 +1,209 @@
+// Objects Java hands back: adopted as instance objects, results of any class
+// or array (callStaticAs, callObjectAs), String arrays from native text
+// (N a g), and a pending exception taken as text (takeException).
+
+#include <brewgate/Brewgate.h>
+
+#include "BridgeSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using java_side::bridgeTarget;
+using java_side::BridgeTest;
+using java_side::StdoutCapture;
+using Lines = std::vector<std::string>;
+
+class HandedBackObjects : public BridgeTest {
+protected:
+    // A native copy's text, released; "<null>" for null.
+    static std::string taken(char* native) {
+        brewgate::NativeString owned(native);
+        return owned ? std::string(owned.get()) : "<null>";
+    }
+
+    // An ArrayList of the words, as a Java local reference.
+    jobject listOf(const Lines& words) {
+        Brewgate list("java/util/ArrayList");
+        for (const std::string& word : words) {
+            int status = -1;
+            list.callObjectZ(status, "add", BREWGATE_LETTERS("Jjava/lang/Object;"),
+                             brewgate::localRef(*bridge, bridge->getUniCodeString(status, word.c_str())).get());
+            EXPECT_EQ(status, 0);
+        }
+        return env()->NewLocalRef(list.getPtrToJObj());
+    }
+};
+
+TEST_F(HandedBackObjects, AnIteratorIsWalkedThroughTheBridgeAlone) {
+    StdoutCapture capture;
+    brewgate::LocalRef<jobject> list(env(), listOf({"eins", "zwei", "drei"}));
+    Brewgate owner(list.get());
+    int status = -1;
+    brewgate::LocalRef<jobject> handedBack(
+        env(), owner.callObjectAs(status, "iterator", BREWGATE_LETTERS("Jjava/util/Iterator;"), BREWGATE_LETTERS("")));
+    ASSERT_EQ(status, 0);
+    Brewgate iterator(handedBack.get());
+    handedBack.reset(nullptr);  // the object keeps a reference of its own
+    EXPECT_EQ(iterator.className, "java/util/ArrayList$Itr");
+    EXPECT_EQ(owner.className, "java/util/ArrayList");
+    Lines walked;
+    while (iterator.callObjectZ(status, "hasNext", "") && status == 0) {
+        brewgate::LocalRef<jobject> next(env(), iterator.callObjectJ(status, "next", ""));
+        walked.push_back(java_side::javaTextOf(env(), next.get()));
+    }
+    finish(capture);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(walked, (Lines{"eins", "zwei", "drei"}));
+}
+
+TEST_F(HandedBackObjects, ANullReferenceMakesAFailedInstanceObject) {
+    StdoutCapture capture;
+    Brewgate adopted(static_cast<jobject>(nullptr));
+    int status = -1;
+    EXPECT_EQ(adopted.callObjectI(status, "hashCode", ""), 0);
+    std::string output = finish(capture);
+    EXPECT_EQ(adopted.getPtrToJObj(), nullptr);
+    EXPECT_EQ(status, 10);
+    EXPECT_EQ(java_side::messagesOf(output, "Brewgate::Brewgate"), Lines{"Reference to adopt is NULL: no instance"});
+}
+
+// The result letters name the declared result; a method declared otherwise
+// is not found, and letters that name no one object or array type are
+// refused before anything is looked up.
+TEST_F(HandedBackObjects, ResultsOfAnyClassOrArray) {
+    struct Case {
+        const char* what;
+        const char* cls;
+        const char* method;
+        const char* result;
+        const char* letters;
+        int argument;
+        int status;
+        const char* text;  // the result's toString, or "<null>"
+    } cases[] = {
+        {"a class", "java/lang/Integer", "valueOf", "Jjava/lang/Integer;", "I", 65, 0, "65"},
+        {"a String", "java/lang/String", "valueOf", "JG;", "I", 7, 0, "7"},
+        {"an interface", "java/util/Collections", "emptyIterator", "Jjava/util/Iterator;", "", 0, 0, "*"},
+        {"a String array", bridgeTarget, "words", "[JG;", "", 0, 0, "[eins, zwei]"},
+        {"a String array, named", bridgeTarget, "words", "[Jjava/lang/String;", "", 0, 0, "[eins, zwei]"},
+        {"declared otherwise", "java/lang/Integer", "valueOf", "Jjava/lang/Object;", "I", 65, 2, "<null>"},
+        {"a primitive", "java/lang/Integer", "valueOf", "I", "I", 65, 501, "<null>"},
+        {"two types", "java/lang/Integer", "valueOf", "Jjava/lang/Integer;I", "I", 65, 501, "<null>"},
+        {"nothing", "java/lang/Integer", "valueOf", "", "I", 65, 501, "<null>"},
+        {"void", "java/lang/Integer", "valueOf", "V", "I", 65, 501, "<null>"},
+        {"a native letter", "java/lang/Integer", "valueOf", "Ng", "I", 65, 501, "<null>"},
+        {"no ';'", "java/lang/Integer", "valueOf", "Jjava/lang/Integer", "I", 65, 501, "<null>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int status = -1;
+        StdoutCapture capture;
+        brewgate::LocalRef<jobject> result(env(),
+                                           bridge->callStaticAs(status, c.cls, c.method, c.result, c.letters, c.argument));
+        std::string output = finish(capture);
+        EXPECT_EQ(status, c.status) << output;
+        std::string text = java_side::javaTextOf(env(), result.get());
+        if (std::string(c.text) == "[eins, zwei]" && result) {
+            int st = -1;
+            text = taken(bridge->callStaticNg(st, "java/util/Arrays", "toString", "[Jjava/lang/Object;", result.get()));
+        }
+        if (std::string(c.text) != "*") {
+            EXPECT_EQ(text, c.text);
+        }
+        if (c.status == 501) {
+            EXPECT_EQ(java_side::messagesOf(output, "Brewgate::callStaticAs"),
+                      Lines{std::string("Result letters <") + c.result + "> name no one object or array type"});
+        }
+        if (c.status == 2) {
+            EXPECT_FALSE(takeException().empty());
+        }
+    }
+}
+
+TEST_F(HandedBackObjects, InstanceResultsOfAnyClass) {
+    StdoutCapture capture;
+    Brewgate five(bridgeTarget, "I", 5);
+    int status = -1;
+    brewgate::LocalRef<jobject> self(env(), five.callObjectAs(status, "self", "Jjava/lang/Object;", ""));
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(env()->IsSameObject(self.get(), five.getPtrToJObj()));
+    brewgate::LocalRef<jobject> string(env(), five.callObjectAs(status, "text", BREWGATE_LETTERS("JG;"), ""));
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(java_side::javaTextOf(env(), string.get()), "");
+    EXPECT_EQ(five.callObjectAs(status, "self", "[I", ""), nullptr);
+    EXPECT_EQ(status, 2);
+    takeException();
+    finish(capture);
+}
+
+TEST_F(HandedBackObjects, StringArraysFromNativeText) {
+    const char* const words[] = {"eins", nullptr, "gr\xC3\xBC\xC3\x9F"};
+    const char* const* noWords = nullptr;
+    struct Case {
+        const char* what;
+        int count;
+        const char* const* elements;
+        int status;
+        const char* text;
+    } cases[] = {
+        {"three, one null", 3, words, 0, "3:eins|<null>|gr\xC3\xBC\xC3\x9F|"},
+        {"none", 0, words, 0, "0:"},
+        {"none from null", 0, noWords, 0, "0:"},
+        {"two from null", 2, noWords, 11, "<null>"},
+    };
+    Brewgate seven(bridgeTarget, "I", 7);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int status = -1;
+        StdoutCapture capture;
+        EXPECT_EQ(taken(bridge->callStaticNg(status, bridgeTarget, "joined", "Nag", c.count, c.elements)), c.text);
+        EXPECT_EQ(status, c.status);
+        const std::string instanceText = c.status == 0 ? std::string("7 ") + c.text : "<null>";
+        EXPECT_EQ(taken(seven.callObjectNg(status, "joinedAfter", "Nag", c.count, c.elements)), instanceText);
+        EXPECT_EQ(status, c.status);
+        finish(capture);
+    }
+    std::vector<const char*> checked{"a", "b"};
+    int status = -1;
+    StdoutCapture capture;
+    EXPECT_EQ(taken(bridge->callStaticNg(status, bridgeTarget, "joined", BREWGATE_LETTERS("Nag"), checked.size(),
+                                         checked.data())),
+              "2:a|b|");
+    finish(capture);
+    EXPECT_EQ(status, 0);
+}
+
+TEST_F(HandedBackObjects, APendingExceptionIsTakenAsText) {
+    struct Case {
+        const char* what;
+        std::function<void()> leave;
+        const char* text;  // "<null>": none pending
+    } cases[] = {
+        {"none", [] {}, "<null>"},
+        {"a method that threw", [&] { int st; bridge->callStaticI(st, bridgeTarget, "fail", "I", 7); },
+         "java.lang.IllegalStateException: failed with 7"},
+        {"a class not found", [&] { int st; bridge->findClass(st, "no/such/Class"); },
+         "java.lang.IllegalArgumentException: thrown from C code"},
+        {"a toString that throws", [&] { int st; bridge->callStatic(st, bridgeTarget, "rude", ""); },
+         "de.ormelo.brewgate.test.BridgeTarget$Rude"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StdoutCapture capture;
+        c.leave();
+        int status = -1;
+        EXPECT_EQ(taken(bridge->takeException(status)), c.text);
+        EXPECT_EQ(status, 0);
+        EXPECT_FALSE(env()->ExceptionCheck()) << "taken means cleared";
+        EXPECT_EQ(bridge->callStaticI(status, "java/lang/Math", "max", "II", 3, 7), 7) << "calls work again";
+        finish(capture);
+    }
+}
+
+}  // namespace
