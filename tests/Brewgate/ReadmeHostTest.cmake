@@ -10,9 +10,12 @@ set(source "${WORK_DIR}/host")
 
 include("${CMAKE_CURRENT_LIST_DIR}/RunStep.cmake")
 
-# Lines of the README, with the list separator kept as text.
+# Lines of the README, with the list separator and the brackets kept as
+# text (an unmatched '[' would stop CMake splitting the list there).
 file(READ "${README}" text)
 string(REPLACE ";" "<semicolon>" text "${text}")
+string(REPLACE "[" "<lbracket>" text "${text}")
+string(REPLACE "]" "<rbracket>" text "${text}")
 string(REPLACE "\n" ";" lines "${text}")
 set(file "")
 set(inside FALSE)
@@ -24,6 +27,8 @@ foreach(line IN LISTS lines)
       set(file "")
     else()
       string(REPLACE "<semicolon>" ";" line "${line}")
+      string(REPLACE "<lbracket>" "[" line "${line}")
+      string(REPLACE "<rbracket>" "]" line "${line}")
       file(APPEND "${source}/${file}" "${line}\n")
     endif()
   elseif(line MATCHES "^<!-- readme-host: ([^ ]+) -->$")
@@ -34,7 +39,7 @@ foreach(line IN LISTS lines)
     set(inside TRUE)
   endif()
 endforeach()
-if(NOT "CMakeLists.txt" IN_LIST files OR NOT "host.cpp" IN_LIST files)
+if(NOT "CMakeLists.txt" IN_LIST files OR NOT "host.cpp" IN_LIST files OR NOT "objects.cpp" IN_LIST files)
   message(FATAL_ERROR "the README's host is incomplete: found ${files}")
 endif()
 
@@ -56,5 +61,15 @@ file(READ "${WORK_DIR}/run/host.log" log)
 if(NOT result EQUAL 0 OR NOT log MATCHES "\n\\[printLn\t:<Hallo aus Java>\\]\n")
   message(FATAL_ERROR "the README's host ended with ${result}; its log:\n${log}")
 endif()
+
+# The second program, objects.cpp.
+execute_process(COMMAND "${CMAKE_COMMAND}" -E env --unset=LD_LIBRARY_PATH ${EMULATOR} "${WORK_DIR}/build/objects"
+  WORKING_DIRECTORY "${WORK_DIR}/run" RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+foreach(expected "walked: eins zwei drei" "taken: java.lang.NumberFormatException: For input string: \"x\"")
+  string(FIND "${output}" "\n${expected}\n" at)
+  if(NOT result EQUAL 0 OR at EQUAL -1)
+    message(FATAL_ERROR "the README's objects.cpp (exit ${result}) did not print \"${expected}\":\n${output}")
+  endif()
+endforeach()
 message(STATUS "the README's host builds and runs as written")
 file(REMOVE_RECURSE "${WORK_DIR}")
