@@ -55,6 +55,7 @@ class Reports:
         self.folder = folder
         self.runs = {}
         self.loads = {}
+        self.context = {}
         for file_name in sorted(os.listdir(folder)):
             if file_name.endswith(".json") or file_name.endswith(".json.jit"):
                 runs, context = read_report(os.path.join(folder, file_name))
@@ -63,6 +64,7 @@ class Reports:
                     self.runs[(program, name)] = values
                 if "load_avg" in context:
                     self.loads[file_name] = context["load_avg"]
+                self.context = self.context or context
 
     def time(self, program, name, aggregate=""):
         values = self.runs.get((program, name))
@@ -218,9 +220,18 @@ def main():
     bridge(reports)
     if reports.loads:
         print()
-        loads = ", ".join(f"{name.split('.')[0]} {' '.join(f'{value:.1f}' for value in load)}"
-                          for name, load in sorted(reports.loads.items()) if not name.endswith(".jit"))
+        order = ["Array", "Stack", "Deque", "List", "DynArray", "Map", "Bridge"]
+        programs = sorted((name for name in reports.loads if not name.endswith(".jit")),
+                          key=lambda name: order.index(name.split(".")[0]) if name.split(".")[0] in order else 99)
+        loads = ", ".join(f"{name.split('.')[0]} {' '.join(f'{value:.1f}' for value in reports.loads[name])}"
+                          for name in programs)
         print(f"Load average (1, 5, 15 min) as each program started: {loads}.")
+    context = reports.context
+    if context:
+        print()
+        print(f"Google Benchmark saw {context.get('num_cpus', '?')} CPUs at {context.get('mhz_per_cpu', '?')} MHz"
+              f" (CPU scaling {'on' if context.get('cpu_scaling_enabled') else 'off'}); its library reports itself"
+              f" built as {context.get('library_build_type', 'unknown')}.")
 
 
 if __name__ == "__main__":
