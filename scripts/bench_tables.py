@@ -190,13 +190,15 @@ def bridge(reports):
     print()
     print("A Java loop of a million rounds, once per iteration:")
     print()
-    print("| VM | CPU time per call |")
-    print("|---|---|")
+    print("| VM | CPU time per call | cv |")
+    print("|---|---|---|")
     interpreted = reports.time("Bridge", "JavaLoop/interpreted", "median")
     jit = reports.time("Bridge", "JavaLoop/JIT", "median")
-    print(f"| default (`-Djava.compiler=NONE`: interpreted) | "
-          f"{time_text(interpreted) if interpreted is not None else 'not measured'} |")
-    print(f"| `JVMHandler::useJIT()` | {time_text(jit) if jit is not None else 'not measured'} |")
+    for label, name, median in (("default (`-Djava.compiler=NONE`: interpreted)", "JavaLoop/interpreted", interpreted),
+                                ("`JVMHandler::useJIT()`", "JavaLoop/JIT", jit)):
+        cv = reports.time("Bridge", name, "cv")
+        print(f"| {label} | {time_text(median) if median is not None else 'not measured'} | "
+              f"{'—' if cv is None else f'{100 * cv:.0f} %'} |")
     if interpreted is not None and jit:
         print()
         print(f"The JIT made this loop {ratio_text(interpreted / jit)} times faster.")
