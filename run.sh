@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # ./run.sh [bridge_demo|boxbench|clockbench|spacebench]
-# Set-up, Release build of that program and of what it needs (no test, no
-# benchmark: build/ is shared with ./test.sh, which builds the rest), then the
-# program. The default, the project's main job, is the bridge demo: it starts
-# a Java VM in-process, calls Java through the bridge and writes
-# out/bridge_demo.log. The consoles run interactively.
+# Set-up of the run set (scripts/setup.sh run), Release build of that program
+# and of what it needs (no test, no benchmark: build/ is shared with
+# ./test.sh, which builds the rest), then the program. The default, the
+# project's main job, is the bridge demo: it starts a Java VM in-process,
+# calls Java through the bridge and writes out/bridge_demo.log. The consoles
+# run interactively.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -14,8 +15,15 @@ case "$program" in
   *) echo "usage: ./run.sh [bridge_demo|boxbench|clockbench|spacebench]" >&2; exit 2 ;;
 esac
 
-scripts/setup.sh
-scripts/build.sh build Release -- "$program" >&2
+scripts/setup.sh run
+# The run set has no GoogleTest and no Google Benchmark: build/ is configured
+# to leave out the tests and benchmarks when their packages are missing
+# (./test.sh configures it to require them again).
+configure=()
+if ! grep -qx 'BREWGATE_REQUIRE_TEST_PACKAGES:BOOL=OFF' build/CMakeCache.txt 2>/dev/null; then
+  configure=(-DBREWGATE_REQUIRE_TEST_PACKAGES=OFF)
+fi
+scripts/build.sh build Release "${configure[@]}" -- "$program" >&2
 if [ "$program" = bridge_demo ]; then
   mkdir -p out
   cd out

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# ./test.sh: set-up, then the whole test suite in four builds:
+# ./test.sh: set-up of the test set (scripts/setup.sh test), then the whole
+# test suite in four builds:
 #   build/       Release; every test, the Java VM ones included
 #   build-asan/  AddressSanitizer + UndefinedBehaviorSanitizer; every test,
 #                the Java VM ones included (their programs carry built-in
@@ -17,10 +18,12 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-scripts/setup.sh
+scripts/setup.sh test
 
 jobs=$(nproc)
-scripts/build.sh build Release
+# build/ may come from ./run.sh, configured to do without GoogleTest and
+# Google Benchmark: here the configure requires them.
+scripts/build.sh build Release -DBREWGATE_REQUIRE_TEST_PACKAGES=ON
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 scripts/build.sh build-asan Debug -DBREWGATE_SANITIZE=ON -DBREWGATE_BENCH=OFF

@@ -19,10 +19,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <iostream>
 #include <memory>
+#include <regex>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -302,46 +304,93 @@ void JavaLoop(benchmark::State& state) {
         benchmark::DoNotOptimize(cachedStatics->callStaticL(status, "de/ormelo/brewgate/bench/Spin", "spin", "I", 1000000));
 }
 
-BENCHMARK(BridgeStaticIList);
-BENCHMARK(HandStaticIList);
-BENCHMARK(BridgeStaticIArray);
-BENCHMARK(HandStaticIArray);
-BENCHMARK(BridgeObjectI);
-BENCHMARK(HandObjectI);
-BENCHMARK(BridgeStaticG);
-BENCHMARK(HandStaticG);
-BENCHMARK(BridgeStaticNg);
-BENCHMARK(HandStaticNg);
-BENCHMARK(QuietCachedStaticIList);
-BENCHMARK(CheckedQuietCachedStaticIList);
-BENCHMARK(RawCachedStaticIList);
-BENCHMARK(QuietCachedStaticIArray);
-BENCHMARK(RawCachedStaticIArray);
-BENCHMARK(QuietCachedObjectI);
-BENCHMARK(RawCachedObjectI);
-BENCHMARK(QuietCachedStaticNg);
-BENCHMARK(RawCachedStaticNg);
+// The rows measured in the VM started by default, in the order of the
+// report; after them comes the Java loop, interpreted. The Java loop with
+// the JIT is measured in a VM of its own.
+struct Row {
+    const char* name;
+    void (*function)(benchmark::State&);
+};
+#define BRIDGE_BENCH_ROW(function) Row{#function, function}
+const Row defaultVMRows[] = {
+    BRIDGE_BENCH_ROW(BridgeStaticIList),
+    BRIDGE_BENCH_ROW(HandStaticIList),
+    BRIDGE_BENCH_ROW(BridgeStaticIArray),
+    BRIDGE_BENCH_ROW(HandStaticIArray),
+    BRIDGE_BENCH_ROW(BridgeObjectI),
+    BRIDGE_BENCH_ROW(HandObjectI),
+    BRIDGE_BENCH_ROW(BridgeStaticG),
+    BRIDGE_BENCH_ROW(HandStaticG),
+    BRIDGE_BENCH_ROW(BridgeStaticNg),
+    BRIDGE_BENCH_ROW(HandStaticNg),
+    BRIDGE_BENCH_ROW(QuietCachedStaticIList),
+    BRIDGE_BENCH_ROW(CheckedQuietCachedStaticIList),
+    BRIDGE_BENCH_ROW(RawCachedStaticIList),
+    BRIDGE_BENCH_ROW(QuietCachedStaticIArray),
+    BRIDGE_BENCH_ROW(RawCachedStaticIArray),
+    BRIDGE_BENCH_ROW(QuietCachedObjectI),
+    BRIDGE_BENCH_ROW(RawCachedObjectI),
+    BRIDGE_BENCH_ROW(QuietCachedStaticNg),
+    BRIDGE_BENCH_ROW(RawCachedStaticNg),
+};
+#undef BRIDGE_BENCH_ROW
+const char* const interpretedLoop = "JavaLoop/interpreted";
+const char* const jitLoop = "JavaLoop/JIT";
 
-// Starts the VM (with the JIT when asked), runs the benchmarks whose names
-// match filter (all of them when it is empty) with the report on standard
-// error, and ends the VM.
-void runInVM(bool jit, const std::string& filter) {
-    JVMHandler::setClasspath(BREWGATE_JAR);
-    JVMHandler::addToClasspath(SPIN_JAR);
-    if (jit)
-        JVMHandler::useJIT();
-    benchmark::RegisterBenchmark(jit ? "JavaLoop/JIT" : "JavaLoop/interpreted", JavaLoop)->Unit(benchmark::kMillisecond);
+// Whether --benchmark_filter selects the row called name, read the way
+// Google Benchmark reads it: an extended regular expression searched for in
+// the name, the choice reversed by a leading '-'; empty or "all" selects
+// every row. Throws std::regex_error for a filter that is no regular
+// expression.
+bool selects(std::string filter, const std::string& name) {
+    if (filter.empty() || filter == "all")
+        return true;
+    const bool reversed = filter[0] == '-';
+    if (reversed)
+        filter.erase(0, 1);
+    return std::regex_search(name, std::regex(filter, std::regex::extended)) != reversed;
+}
+
+// The file --benchmark_out names (or the BENCHMARK_OUT environment variable
+// when no argument does), "" for none. Read before benchmark::Initialize,
+// which takes the flags out of argv.
+std::string reportFile(int argc, char** argv) {
+    const char* fromEnvironment = std::getenv("BENCHMARK_OUT");
+    std::string file = fromEnvironment ? fromEnvironment : "";
+    const std::string flag = "--benchmark_out=";
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], flag.c_str(), flag.size()) == 0)
+            file = argv[i] + flag.size();
+    return file;
+}
+
+// Starts the VM (with the JIT when asked), registers the rows measured in
+// it, runs those --benchmark_filter selects with the report on standard
+// error (and into the --benchmark_out file), and ends the VM.
+void runInVM(bool jit) {
+    // The report as --benchmark_format and --benchmark_color ask (colours when
+    // standard output is a terminal), made while it still is one.
+    benchmark::BenchmarkReporter* reporter = benchmark::CreateDefaultDisplayReporter();
+    reporter->SetOutputStream(&std::cerr);
+    reporter->SetErrorStream(&std::cerr);
     const int terminal = dup(STDOUT_FILENO);
     const int devNull = open("/dev/null", O_WRONLY);
     dup2(devNull, STDOUT_FILENO);
+    JVMHandler::setClasspath(BREWGATE_JAR);
+    JVMHandler::addToClasspath(SPIN_JAR);
+    if (jit) {
+        JVMHandler::useJIT();
+        benchmark::RegisterBenchmark(jitLoop, JavaLoop)->Unit(benchmark::kMillisecond);
+    } else {
+        for (const Row& row : defaultVMRows)
+            benchmark::RegisterBenchmark(row.name, row.function);
+        benchmark::RegisterBenchmark(interpretedLoop, JavaLoop)->Unit(benchmark::kMillisecond);
+    }
     statics = new Brewgate();
     object = new Brewgate("java/lang/Object");
     cachedStatics = new Brewgate();
     cachedObject = new Brewgate("java/lang/Object");
-    benchmark::ConsoleReporter reporter;
-    reporter.SetOutputStream(&std::cerr);
-    reporter.SetErrorStream(&std::cerr);
-    benchmark::RunSpecifiedBenchmarks(&reporter, filter);
+    benchmark::RunSpecifiedBenchmarks(reporter);
     delete cachedObject;
     delete cachedStatics;
     delete object;
@@ -352,18 +401,51 @@ void runInVM(bool jit, const std::string& filter) {
 
 }  // namespace
 
+// BridgeBench [Google Benchmark flags]: --benchmark_filter=<regex> selects
+// rows as in any Google Benchmark program. With --benchmark_out=<file>, the
+// rows of the VM started by default go to <file>, the JIT row, measured in a
+// process of its own, to <file>.jit.
 int main(int argc, char** argv) {
+    const std::string report = reportFile(argc, argv);
     benchmark::Initialize(&argc, argv);
-    // The JIT row comes from a child process started before this one's VM.
-    const pid_t child = fork();
-    if (child == 0) {
-        runInVM(true, "JavaLoop/JIT");
-        benchmark::Shutdown();
-        std::_Exit(0);
+    const std::string filter = benchmark::GetBenchmarkFilter();
+    bool jitRow = false;
+    bool defaultVMRow = false;
+    try {
+        jitRow = selects(filter, jitLoop);
+        defaultVMRow = selects(filter, interpretedLoop);
+        for (const Row& row : defaultVMRows)
+            defaultVMRow = defaultVMRow || selects(filter, row.name);
+    } catch (const std::regex_error& error) {
+        std::cerr << "BridgeBench: --benchmark_filter=" << filter << " is no regular expression (" << error.what()
+                  << ")\n";
+        return 1;
     }
-    if (child > 0)
-        waitpid(child, nullptr, 0);
-    runInVM(false, "");
+    if (!jitRow && !defaultVMRow) {
+        std::cerr << "BridgeBench: --benchmark_filter=" << filter << " selects no row\n";
+        return 1;
+    }
+    // The JIT row comes from a child process started before this one's VM
+    // (a process starts one VM only); the VM started by default runs only
+    // when it has a row to measure.
+    if (jitRow) {
+        const pid_t child = fork();
+        if (child == 0) {
+            if (!report.empty()) {
+                std::string jitReport = "--benchmark_out=" + report + ".jit";
+                char* arguments[] = {argv[0], jitReport.data(), nullptr};
+                int count = 2;
+                benchmark::Initialize(&count, arguments);
+            }
+            runInVM(true);
+            benchmark::Shutdown();
+            std::_Exit(0);
+        }
+        if (child > 0)
+            waitpid(child, nullptr, 0);
+    }
+    if (defaultVMRow)
+        runInVM(false);
     benchmark::Shutdown();
     return 0;
 }

@@ -7,7 +7,7 @@
 
 if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
   message(FATAL_ERROR "The test programs of this cross build run under an emulator, and the toolchain file "
-                      "found none: install what scripts/setup.sh installs or configure with -DBUILD_TESTING=OFF")
+                      "found none: install what scripts/setup.sh test installs or configure with -DBUILD_TESTING=OFF")
 endif()
 
 set(BREWGATE_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest sources for the cross build")

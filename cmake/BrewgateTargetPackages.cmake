@@ -7,7 +7,7 @@
 # Fetches the packages with apt-get download and unpacks them with
 # dpkg-deb -x, once per build tree: a later configure finds the stamp and
 # leaves the folder as it is. Nothing is installed into the system; the
-# architecture must be known to apt (scripts/setup.sh adds it).
+# architecture must be known to apt (scripts/setup.sh test adds it).
 function(brewgate_target_packages)
   set(root ${BREWGATE_TARGET_ROOT})
   set(stamp ${root}/.unpacked)
@@ -36,7 +36,7 @@ function(brewgate_target_packages)
                   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "apt-get download ${qualified} failed (${status}):\n${output}\n"
-                        "Is ${BREWGATE_DEBIAN_ARCH} one of apt's architectures? scripts/setup.sh adds it "
+                        "Is ${BREWGATE_DEBIAN_ARCH} one of apt's architectures? scripts/setup.sh test adds it "
                         "(dpkg --add-architecture ${BREWGATE_DEBIAN_ARCH}, then apt-get update).")
   endif()
   file(GLOB debs ${downloads}/*.deb)

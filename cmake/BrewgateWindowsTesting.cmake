@@ -4,7 +4,7 @@
 
 if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
   message(FATAL_ERROR "The Windows test programs run under Wine, and /usr/lib/wine/wine64 is missing: "
-                      "install wine64 (scripts/setup.sh does) or configure with -DBUILD_TESTING=OFF")
+                      "install wine64 (scripts/setup.sh test does) or configure with -DBUILD_TESTING=OFF")
 endif()
 
 include(BrewgateCrossTesting)
