@@ -295,6 +295,57 @@ void RawCachedStaticNg(benchmark::State& state) {
     }
 }
 
+// ---- objects Java handed back: Integer.valueOf(42), adopted ----
+
+// An instance call on an adopted object: Integer.intValue().
+void QuietCachedAdoptedObjectI(benchmark::State& state) {
+    QuietCached mode;
+    int status = 0;
+    brewgate::LocalRef<jobject> handedBack = brewgate::localRef(
+        *cachedStatics, cachedStatics->callStaticAs(status, "java/lang/Integer", "valueOf", "Jjava/lang/Integer;", "I", 42));
+    Brewgate adopted(handedBack.get());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(adopted.callObjectI(status, "intValue", ""));
+}
+
+void RawCachedAdoptedObjectI(benchmark::State& state) {
+    JNIEnv* jni = env();
+    CachedStatic valueOf(jni, "java/lang/Integer", "valueOf", "(I)Ljava/lang/Integer;");
+    jobject instance = jni->CallStaticObjectMethod(valueOf.cls, valueOf.method, 42);
+    jmethodID intValue = jni->GetMethodID(valueOf.cls, "intValue", "()I");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(jni->CallIntMethod(instance, intValue));
+        jni->ExceptionCheck();
+    }
+    jni->DeleteLocalRef(instance);
+}
+
+// callObjectAs of a method declared to return a class: Integer.toString(),
+// its local reference deleted.
+void QuietCachedObjectAs(benchmark::State& state) {
+    QuietCached mode;
+    int status = 0;
+    brewgate::LocalRef<jobject> handedBack = brewgate::localRef(
+        *cachedStatics, cachedStatics->callStaticAs(status, "java/lang/Integer", "valueOf", "Jjava/lang/Integer;", "I", 42));
+    Brewgate adopted(handedBack.get());
+    JNIEnv* jni = env();
+    for (auto _ : state)
+        jni->DeleteLocalRef(adopted.callObjectAs(status, "toString", "JG;", ""));
+}
+
+void RawCachedObjectAs(benchmark::State& state) {
+    JNIEnv* jni = env();
+    CachedStatic valueOf(jni, "java/lang/Integer", "valueOf", "(I)Ljava/lang/Integer;");
+    jobject instance = jni->CallStaticObjectMethod(valueOf.cls, valueOf.method, 42);
+    jmethodID toString = jni->GetMethodID(valueOf.cls, "toString", "()Ljava/lang/String;");
+    for (auto _ : state) {
+        jobject text = jni->CallObjectMethod(instance, toString);
+        jni->ExceptionCheck();
+        jni->DeleteLocalRef(text);
+    }
+    jni->DeleteLocalRef(instance);
+}
+
 // ---- Java code that computes: interpreted, or compiled by the JIT ----
 
 void JavaLoop(benchmark::State& state) {
@@ -332,6 +383,10 @@ const Row defaultVMRows[] = {
     BRIDGE_BENCH_ROW(RawCachedObjectI),
     BRIDGE_BENCH_ROW(QuietCachedStaticNg),
     BRIDGE_BENCH_ROW(RawCachedStaticNg),
+    BRIDGE_BENCH_ROW(QuietCachedAdoptedObjectI),
+    BRIDGE_BENCH_ROW(RawCachedAdoptedObjectI),
+    BRIDGE_BENCH_ROW(QuietCachedObjectAs),
+    BRIDGE_BENCH_ROW(RawCachedObjectAs),
 };
 #undef BRIDGE_BENCH_ROW
 const char* const interpretedLoop = "JavaLoop/interpreted";

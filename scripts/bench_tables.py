@@ -174,6 +174,8 @@ def bridge(reports):
         ('`callStaticI` "NiNi"', "QuietCachedStaticIArray", "RawCachedStaticIArray"),
         ("`callObjectI`", "QuietCachedObjectI", "RawCachedObjectI"),
         ("`callStaticNg`", "QuietCachedStaticNg", "RawCachedStaticNg"),
+        ("`callObjectI` on an adopted object", "QuietCachedAdoptedObjectI", "RawCachedAdoptedObjectI"),
+        ('`callObjectAs` "JG;"', "QuietCachedObjectAs", "RawCachedObjectAs"),
     ])
     print()
     print("The checked form beside the plain call, and what the defaults cost beside caching:")
