@@ -1096,31 +1096,36 @@ BREWGATE_CALL_MEMBERS(Z, jboolean, jboolean, "Z", passOn<jboolean>)
 #undef BREWGATE_CALL_OBJECT
 #undef BREWGATE_CALL_STATIC
 
-jobject Brewgate::callStaticAs(int& status, const char* className, const char* methodName, const char* resultLetters,
-                               const char* letters, ...) {
-    const char* function = "Brewgate::callStaticAs";
+namespace {
+
+// callStaticAs and callObjectAs: the declared result from the result
+// letters, then the core with it.
+template <typename Core>
+jobject callAs(int& status, const char* function, const char* methodName, const char* resultLetters,
+               const char* letters, Core core) {
     status = 0;
     const std::string result = referenceResult(status, function, resultLetters);
-    if (status != 0)
-        return nullptr;
+    return status == 0 ? core(CallSite{function, methodName, orEmpty(letters), result.c_str()}) : nullptr;
+}
+
+}  // namespace
+
+jobject Brewgate::callStaticAs(int& status, const char* className, const char* methodName, const char* resultLetters,
+                               const char* letters, ...) {
     va_list args;
     va_start(args, letters);
-    jobject found =
-        staticCall<jobject>(*this, status, CallSite{function, methodName, orEmpty(letters), result.c_str()}, className, args);
+    jobject found = callAs(status, "Brewgate::callStaticAs", methodName, resultLetters, letters,
+                           [&](const CallSite& site) { return staticCall<jobject>(*this, status, site, className, args); });
     va_end(args);
     return found;
 }
 
 jobject Brewgate::callObjectAs(int& status, const char* methodName, const char* resultLetters, const char* letters,
                                ...) {
-    const char* function = "Brewgate::callObjectAs";
-    status = 0;
-    const std::string result = referenceResult(status, function, resultLetters);
-    if (status != 0)
-        return nullptr;
     va_list args;
     va_start(args, letters);
-    jobject found = instanceCall<jobject>(*this, status, CallSite{function, methodName, orEmpty(letters), result.c_str()}, args);
+    jobject found = callAs(status, "Brewgate::callObjectAs", methodName, resultLetters, letters,
+                           [&](const CallSite& site) { return instanceCall<jobject>(*this, status, site, args); });
     va_end(args);
     return found;
 }
