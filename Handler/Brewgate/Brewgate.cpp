@@ -436,12 +436,12 @@ Made madeByTheVM(jobject reference) { return Made{true, reference}; }
 
 // One row's argument into value.
 Made readArgument(Brewgate& bridge, int& status, const LetterRow& row, void*& position, jvalue& value) {
-    const Stored stored = row.marks > 0 ? Stored::Reference : row.meaning->stored;
+    const Stored stored = row.marks > 0 ? Stored::Reference : row.meaning().stored;
     switch (stored) {
     case Stored::NativeChar: value.c = bridge.getUniCodeCharFromArgs(status, position); return Made{};
     case Stored::MadeString: return madeByTheVM(value.l = bridge.getUniCodeStringFromArgs(status, position));
     case Stored::MadeArray:
-        return madeByTheVM(value.l = readNativeArray(bridge, status, row.meaning->element, position));
+        return madeByTheVM(value.l = readNativeArray(bridge, status, row.meaning().element, position));
     default: readCarried(stored, argumentList(position), value); return Made{};
     }
 }

@@ -76,8 +76,8 @@ template <std::size_t N>
 constexpr void addSlot(Reading<N>& reading, Reads reads, const LetterRow& row) {
     Slot& slot = reading.slot[reading.slots++];
     slot.reads = reads;
-    slot.arrayOf = row.isPlainArray() ? row.meaning->stored : Stored::Nothing;
-    slot.element = row.meaning != nullptr ? row.meaning->element : Element::None;
+    slot.arrayOf = row.isPlainArray() ? row.meaning().stored : Stored::Nothing;
+    slot.element = row.hasMeaning() ? row.meaning().element : Element::None;
     slot.rowAt = row.at;
     slot.rowLength = row.length;
 }

@@ -113,13 +113,18 @@ inline constexpr LetterMeaning letterMeanings[] = {
 };
 // clang-format on
 
-// The meaning of letter in a row of kind, or null: the letter does not
-// stand there.
-constexpr const LetterMeaning* meaningOf(RowKind kind, char letter) {
-    for (const LetterMeaning& meaning : letterMeanings)
-        if (meaning.kind == kind && meaning.letter == letter && letter != '\0')
-            return &meaning;
-    return nullptr;
+// Meanings are held by their index in the table: GCC does not evaluate a
+// comparison of a pointer into the table at compile time when the
+// sanitizers instrument it.
+inline constexpr std::size_t noMeaning = sizeof(letterMeanings) / sizeof(letterMeanings[0]);
+
+// The index of letter's meaning in a row of kind, or noMeaning: the letter
+// does not stand there.
+constexpr std::size_t meaningOf(RowKind kind, char letter) {
+    for (std::size_t at = 0; at < noMeaning; ++at)
+        if (letterMeanings[at].kind == kind && letterMeanings[at].letter == letter && letter != '\0')
+            return at;
+    return noMeaning;
 }
 
 // Every letter means one thing where it stands.
@@ -136,14 +141,14 @@ constexpr bool eachLetterOnce() {
 static_assert(eachLetterOnce(), "a letter has two rows in letterMeanings");
 
 // A top-level letter that is a whole row by itself: a primitive or V.
-constexpr const LetterMeaning* singleLetterMeaning(char letter) {
-    const LetterMeaning* primitive = meaningOf(RowKind::Primitive, letter);
-    return primitive != nullptr ? primitive : meaningOf(RowKind::Nothing, letter);
+constexpr std::size_t singleLetterMeaning(char letter) {
+    const std::size_t primitive = meaningOf(RowKind::Primitive, letter);
+    return primitive != noMeaning ? primitive : meaningOf(RowKind::Nothing, letter);
 }
 
 struct LetterRow {
     RowKind kind = RowKind::End;
-    const LetterMeaning* meaning = nullptr;  // every accepted row but End
+    std::size_t meaningAt = noMeaning;  // every accepted row but End has one
     std::size_t at = 0;          // index of the row's first letter
     std::size_t length = 0;      // letters the row takes, its '[' marks included
     std::size_t marks = 0;       // leading '[' marks: the array depth
@@ -151,6 +156,8 @@ struct LetterRow {
     std::size_t errorAt = 0;     // index of the letter an error message names
     std::string_view name;       // Object: the class name without ';'
 
+    constexpr bool hasMeaning() const { return meaningAt != noMeaning; }
+    constexpr const LetterMeaning& meaning() const { return letterMeanings[meaningAt]; }
     constexpr bool isError() const { return kind >= RowKind::UnknownLetter; }
     constexpr bool isNative() const { return kind == RowKind::Native || kind == RowKind::NativeArray; }
     // Index of the letter after the marks, where the element row starts.
@@ -159,10 +166,10 @@ struct LetterRow {
     constexpr int count() const { return kind == RowKind::Nothing || kind == RowKind::End ? 0 : 1; }
     // What the argument list carries for the row: a '[' row is an array reference.
     constexpr Carried carried() const {
-        return marks > 0 ? Carried::Reference : meaning != nullptr ? meaning->carried : Carried::Nothing;
+        return marks > 0 ? Carried::Reference : hasMeaning() ? meaning().carried : Carried::Nothing;
     }
     // The VM would read the row's value from a va_list as a whole int.
-    constexpr bool isNarrow() const { return marks == 0 && meaning != nullptr && meaning->narrow; }
+    constexpr bool isNarrow() const { return marks == 0 && hasMeaning() && meaning().narrow; }
     // What the argument walk of the array form accepts for '[': exactly one
     // mark before a primitive letter.
     constexpr bool isPlainArray() const { return marks == 1 && kind == RowKind::Primitive; }
@@ -177,7 +184,7 @@ constexpr LetterRow readClassRow(std::string_view letters, LetterRow row) {
     const std::size_t at = row.at;
     if (letters.substr(at + 1, 2) == "G;") {
         row.kind = RowKind::String;
-        row.meaning = meaningOf(RowKind::String, 'G');
+        row.meaningAt = meaningOf(RowKind::String, 'G');
         row.length = 3;
         return row;
     }
@@ -189,7 +196,7 @@ constexpr LetterRow readClassRow(std::string_view letters, LetterRow row) {
         return row;
     }
     row.kind = RowKind::Object;
-    row.meaning = meaningOf(RowKind::Object, 'J');
+    row.meaningAt = meaningOf(RowKind::Object, 'J');
     row.length = semicolon - at + 1;
     row.name = letters.substr(at + 1, semicolon - at - 1);
     return row;
@@ -202,15 +209,15 @@ constexpr LetterRow readNativeRow(std::string_view letters, LetterRow row) {
     if (next == 'a') {
         row.letter = letterAt(letters, at + 2);
         row.length = at + 2 < letters.size() ? 3 : 2;
-        row.meaning = meaningOf(RowKind::NativeArray, row.letter);
-        row.kind = row.meaning != nullptr ? RowKind::NativeArray : RowKind::UnknownNativeArray;
+        row.meaningAt = meaningOf(RowKind::NativeArray, row.letter);
+        row.kind = row.hasMeaning() ? RowKind::NativeArray : RowKind::UnknownNativeArray;
         row.errorAt = at + 2;
         return row;
     }
     row.letter = next;
     row.length = at + 1 < letters.size() ? 2 : 1;
-    row.meaning = meaningOf(RowKind::Native, next);
-    row.kind = row.meaning != nullptr ? RowKind::Native : RowKind::UnknownNative;
+    row.meaningAt = meaningOf(RowKind::Native, next);
+    row.kind = row.hasMeaning() ? RowKind::Native : RowKind::UnknownNative;
     row.errorAt = at;
     return row;
 }
@@ -229,8 +236,8 @@ constexpr LetterRow readElement(std::string_view letters, std::size_t at) {
         return readClassRow(letters, row);
     if (row.letter == 'N')
         return readNativeRow(letters, row);
-    row.meaning = singleLetterMeaning(row.letter);
-    row.kind = row.meaning != nullptr ? row.meaning->kind : RowKind::UnknownLetter;
+    row.meaningAt = singleLetterMeaning(row.letter);
+    row.kind = row.hasMeaning() ? row.meaning().kind : RowKind::UnknownLetter;
     row.errorAt = at;
     return row;
 }
@@ -261,9 +268,9 @@ constexpr bool namesOneReference(std::string_view letters) {
 
 // Appends the descriptor text of an accepted row without its marks.
 inline void appendElementDescriptor(std::string& descriptor, const LetterRow& row) {
-    if (row.meaning == nullptr)
+    if (!row.hasMeaning())
         return;
-    descriptor += row.meaning->descriptor;
+    descriptor += row.meaning().descriptor;
     if (row.kind == RowKind::Object) {
         descriptor += row.name;
         descriptor += ';';
