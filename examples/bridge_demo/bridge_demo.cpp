@@ -112,7 +112,10 @@ int main() {
     show("Arrays.toString(new int[] {3, 1, 2})", array ? array.get() : "(null)", status);
 
     // 4. Native registration: Greeter declares hostSquare native; bind it.
-    status = statics->registerFunction(greeterClass, "hostSquare", "I", "I", reinterpret_cast<void*>(&hostSquare));
+    //    The checked form: the compiler checks hostSquare against the form
+    //    JNI calls for the letters (JNIEnv*, jclass, jint; returning jint).
+    status = statics->registerFunction(greeterClass, "hostSquare", BREWGATE_LETTERS("I"), BREWGATE_LETTERS("I"),
+                                       &hostSquare);
     show("registerFunction(Greeter.hostSquare)", "done", status);
 
     {

@@ -1,6 +1,7 @@
-// Two functions that must compile to the same instructions: a checked call
-// and the plain call it wraps, with the arguments already of the types the
-// letters read. The checked form costs nothing at run time.
+// Pairs of functions that must compile to the same instructions: a checked
+// call or registration and the plain one it wraps, with the arguments
+// already of the types the letters read (the function cast to void*). The
+// checked form costs nothing at run time.
 #include <brewgate/Brewgate.h>
 
 #include <string>
@@ -19,4 +20,14 @@ char* checkedText(Brewgate* bridge, int& status, const std::string& text) {
 
 char* plainText(Brewgate* bridge, int& status, const std::string& text) {
     return bridge->callStaticNg(status, "java/lang/String", "valueOf", "NgD", text.c_str(), 2.0);
+}
+
+jint JNICALL hostSum(JNIEnv*, jclass, jint a, jint b);
+
+int checkedRegistration(Brewgate* bridge) {
+    return bridge->registerFunction("pkg/Target", "sum", BREWGATE_LETTERS("II"), BREWGATE_LETTERS("I"), &hostSum);
+}
+
+int plainRegistration(Brewgate* bridge) {
+    return bridge->registerFunction("pkg/Target", "sum", "II", "I", reinterpret_cast<void*>(&hostSum));
 }

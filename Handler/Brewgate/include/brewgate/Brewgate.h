@@ -407,7 +407,8 @@ public:
     // Native registration: binds host functions (JNICALL, JNI's native
     // method form) to native methods a Java class declares. Only Java types
     // cross here: a native letter gives 401; a refusal of the VM 402 (its
-    // exception stays pending). A table is registered whole or not at all.
+    // exception stays pending). A table the bridge refuses binds none of its
+    // rows; when the VM refuses one (402), HotSpot keeps the rows before it.
     struct CFunctions {
         const char* name;        // the Java native method
         const char* signature;   // its parameter letters, without N
@@ -417,6 +418,21 @@ public:
     int registerFunction(const char* className, const char* methodName, const char* letters,
                          const char* returnLetters, void* function);
     int registerFunctions(const char* className, CFunctions* functions, int count);
+    // Checked form: the letters wrapped in BREWGATE_LETTERS and the
+    // function's address as it is, no cast. The compiler checks that the
+    // function has the form JNI calls for the letters (JNIEnv*, jclass or
+    // jobject, then the JNI type of each letter, returning that of the
+    // return letters: see CheckedLetters.h); anything else, and N or '['
+    // among the return letters, does not compile. Then the plain member
+    // above is called. A table's checked rows: brewgate::nativeFunction.
+    //   bridge->registerFunction("hello/Echo", "twice", BREWGATE_LETTERS("I"), BREWGATE_LETTERS("I"), &twice);
+    template <typename Text, typename ReturnText, typename Function>
+    int registerFunction(const char* className, const char* methodName, brewgate::CheckedLetters<Text>,
+                         brewgate::CheckedLetters<ReturnText>, Function function) {
+        return registerFunction(className, methodName, brewgate::detail::checked::Letters<Text>::text.data(),
+                                brewgate::detail::checked::Letters<ReturnText>::text.data(),
+                                brewgate::detail::checked::nativeAddress<Text, ReturnText>(function));
+    }
 
     // Argument marshaling for the array form. args is the address of the
     // caller's va_list (see the port notes). The result holds count entries
@@ -463,5 +479,26 @@ private:
     brewgate::LookupCache* lookupCache;  // made by the first cached call
     std::thread::id ownerThread;         // the constructing thread, the only one the object may use
 };
+
+namespace brewgate {
+
+// A row of a registerFunctions table, checked like the checked
+// registerFunction: the function must have the form JNI calls for the
+// letters, or the table does not compile. A table the bridge refuses binds
+// none of its rows, as any other.
+//   Brewgate::CFunctions functions[] = {
+//       brewgate::nativeFunction("nativeSum", BREWGATE_LETTERS("II"), BREWGATE_LETTERS("I"), &nativeSum),
+//       brewgate::nativeFunction("nativeEcho", BREWGATE_LETTERS("JG;"), BREWGATE_LETTERS("JG;"), &nativeEcho),
+//   };
+//   bridge->registerFunctions("pkg/Class", functions, 2);
+// (Not constexpr: the function's address becomes a void*.)
+template <typename Text, typename ReturnText, typename Function>
+Brewgate::CFunctions nativeFunction(const char* name, CheckedLetters<Text>, CheckedLetters<ReturnText>,
+                                    Function function) {
+    return {name, detail::checked::Letters<Text>::text.data(), detail::checked::Letters<ReturnText>::text.data(),
+            detail::checked::nativeAddress<Text, ReturnText>(function)};
+}
+
+}  // namespace brewgate
 
 #endif

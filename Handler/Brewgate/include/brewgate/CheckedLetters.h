@@ -30,10 +30,20 @@
 //                         (char, short, int, long, float, double, const char*)
 //   V v                   nothing
 // nullptr is taken wherever a pointer or reference is.
+//
+// Checked registration (Brewgate::registerFunction with BREWGATE_LETTERS,
+// brewgate::nativeFunction for a table's rows) checks a host function
+// against the form JNI calls for the letters: JNIEnv*, jclass or jobject,
+// then per letter Z jboolean, B jbyte, C jchar, S jshort, I jint, L jlong,
+// F jfloat, D jdouble, J G ; jstring, J name ; jobject, [ x the jarray of
+// that element type (as above); returning that of the return letters (void
+// for V). Native letters, and return letters that are not exactly one type
+// without '[', are compile errors. See the end of this file.
 
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -292,6 +302,242 @@ decltype(auto) callChecked(Call&& call, std::index_sequence<I...>, Args&&... arg
 template <typename Text, typename Call, typename... Args>
 decltype(auto) call(Call&& call, Args&&... args) {
     return callChecked<Text>(std::forward<Call>(call), std::index_sequence_for<Args...>{}, std::forward<Args>(args)...);
+}
+
+// ---- checked native functions: the form JNI calls for the letters ----
+//
+// Java calls a registered function directly, with the JNI type of each Java
+// parameter: JNIEnv*, jclass (a static method) or jobject (an instance
+// method), then one parameter per letter, returning the JNI type of the
+// return letters. The types are read from the letter table: a row's kind and
+// what its letter is stored as.
+
+// What JNI passes for a Java primitive, by what its letter is stored as.
+template <Stored Value>
+struct JavaPrimitive;
+template <> struct JavaPrimitive<Stored::Boolean> { using type = jboolean; };
+template <> struct JavaPrimitive<Stored::Byte> { using type = jbyte; };
+template <> struct JavaPrimitive<Stored::Char> { using type = jchar; };
+template <> struct JavaPrimitive<Stored::Short> { using type = jshort; };
+template <> struct JavaPrimitive<Stored::Int> { using type = jint; };
+template <> struct JavaPrimitive<Stored::Long> { using type = jlong; };
+template <> struct JavaPrimitive<Stored::Float> { using type = jfloat; };
+template <> struct JavaPrimitive<Stored::Double> { using type = jdouble; };
+
+// What JNI passes for a row without '[' marks, by its kind.
+template <RowKind Kind, Stored Value>
+struct JavaValue;
+template <Stored Value> struct JavaValue<RowKind::Primitive, Value> { using type = typename JavaPrimitive<Value>::type; };
+template <Stored Value> struct JavaValue<RowKind::String, Value> { using type = jstring; };
+template <Stored Value> struct JavaValue<RowKind::Object, Value> { using type = jobject; };
+template <Stored Value> struct JavaValue<RowKind::Nothing, Value> { using type = void; };
+
+// One Java type of the letters of a registered function.
+struct JavaRow {
+    RowKind kind = RowKind::Nothing;
+    Stored stored = Stored::Nothing;  // an array's: its element's for a plain array, Nothing for the others
+    bool array = false;
+    std::size_t rowAt = 0;
+    std::size_t rowLength = 0;
+};
+
+// The JNI type of a row: the array type of its marks, or that of its value.
+template <bool Array, RowKind Kind, Stored Value>
+struct JniType {
+    using type = typename JavaValue<Kind, Value>::type;
+};
+template <RowKind Kind, Stored Value>
+struct JniType<true, Kind, Value> {
+    using type = typename JavaArray<Value>::type;
+};
+
+enum class Refused : unsigned char { No, Letters, Native };
+
+template <std::size_t N>
+struct JavaRows {
+    std::size_t count = 0;  // rows with a value: the parameters
+    std::size_t types = 0;  // rows naming a type, V included: the return letters want one
+    JavaRow row[N] = {};
+    Refused refused = Refused::No;
+    std::size_t refusedAt = 0;  // the row registration refuses
+    std::size_t refusedLength = 0;
+};
+
+// The Java types of a registered function's letters, or the row registration
+// refuses: a letter error (5, 7, 9; it wins over a native letter before it,
+// as at run time), '[' marking nothing (the VM would refuse the descriptor),
+// or the first native letter (401).
+template <std::size_t N>
+constexpr JavaRows<N> readJavaRows(std::string_view letters) {
+    JavaRows<N> rows;
+    for (std::size_t at = 0; at < letters.size();) {
+        const LetterRow row = readRow(letters, at);
+        if (row.isError() || row.kind == RowKind::End) {
+            rows.refused = Refused::Letters;
+            rows.refusedAt = row.at;
+            rows.refusedLength = letters.size() - row.at;
+            return rows;
+        }
+        if (row.isNative() && rows.refused == Refused::No) {
+            rows.refused = Refused::Native;
+            rows.refusedAt = row.at;
+            rows.refusedLength = row.length;
+        }
+        at += row.length;
+        ++rows.types;
+        if (row.count() == 0)
+            continue;
+        JavaRow& java = rows.row[rows.count++];
+        java.kind = row.kind;
+        java.array = row.marks > 0;
+        java.stored = (!java.array || row.isPlainArray()) && row.hasMeaning() ? row.meaning().stored : Stored::Nothing;
+        java.rowAt = row.at;
+        java.rowLength = row.length;
+    }
+    return rows;
+}
+
+template <typename Text>
+struct Registered {
+    static constexpr std::string_view text = Letters<Text>::text;
+    static constexpr JavaRows<text.size() + 1> rows = readJavaRows<text.size() + 1>(text);
+};
+
+template <typename Function>
+struct FunctionForm {
+    static constexpr bool pointer = false;
+};
+template <typename R, typename... P>
+struct FunctionForm<R (*)(P...)> {
+    static constexpr bool pointer = true;
+    using Result = R;
+    using Parameters = std::tuple<P...>;
+};
+template <typename R, typename... P>
+struct FunctionForm<R (*)(P...) noexcept> : FunctionForm<R (*)(P...)> {};
+
+// ---- the compile errors of registration ----
+// A parameter's position counts in the function's parameter list: JNIEnv*
+// is 1, the first letter's parameter 3.
+
+template <typename Given, bool Accepted>
+struct NativeFunction {
+    static_assert(Accepted, "Brewgate registration: give the function's address, a plain function pointer "
+                            "(NativeFunction<the type given, false>)");
+};
+
+template <typename RowLetters, std::size_t Position, bool Accepted>
+struct NativeLetterRefused {
+    static_assert(Accepted, "Brewgate registration: Java calls a registered function directly, so its letters take "
+                            "no native (N) letter (NativeLetterRefused<the row's letters, its position, false>)");
+};
+
+template <typename Shown, bool Accepted>
+struct ReturnLetters {
+    static_assert(Accepted, "Brewgate registration: the return letters must name exactly one Java type, "
+                            "without N and without '[' (ReturnLetters<the return letters, false>)");
+};
+
+template <typename Given, bool Accepted>
+struct FirstParameter {
+    static_assert(Accepted, "Brewgate registration: a registered function takes JNIEnv* first "
+                            "(FirstParameter<its first parameter's type, false>)");
+};
+
+template <typename Given, bool Accepted>
+struct SecondParameter {
+    static_assert(Accepted, "Brewgate registration: a registered function takes jclass (a static method) or "
+                            "jobject (an instance method) second (SecondParameter<its second parameter's type, false>)");
+};
+
+template <std::size_t Wanted, std::size_t Given>
+struct ParameterCount {
+    static_assert(Wanted == Given, "Brewgate registration: the function's parameters do not match the letters: "
+                                   "JNIEnv*, jclass or jobject, then one per letter "
+                                   "(ParameterCount<the parameters the letters want, the function's parameters>)");
+};
+
+template <std::size_t Position, typename RowLetters, typename Given, typename Wanted, bool Accepted>
+struct ParameterType {
+    static_assert(Accepted, "Brewgate registration: a parameter is not of the JNI type its letter wants "
+                            "(ParameterType<its position, its letters, its type, the JNI type, false>)");
+};
+
+template <typename Shown, typename Given, typename Wanted, bool Accepted>
+struct ReturnType {
+    static_assert(Accepted, "Brewgate registration: the function does not return the JNI type of the return letters "
+                            "(ReturnType<the return letters, its return type, the JNI type, false>)");
+};
+
+// Parameter I + 3, the one of row I, against the JNI type of the row.
+template <typename Text, std::size_t I, typename Given>
+constexpr void checkParameter() {
+    constexpr JavaRow row = Registered<Text>::rows.row[I];
+    using Wanted = typename JniType<row.array, row.kind, row.stored>::type;
+    (void)ParameterType<I + 3, RowLetters<Text, row.rowAt, row.rowLength>, Given, Wanted, std::is_same_v<Given, Wanted>>{};
+}
+
+template <typename Text, typename Parameters, std::size_t... I>
+constexpr void checkEachParameter(std::index_sequence<I...>) {
+    (checkParameter<Text, I, std::tuple_element_t<I + 2, Parameters>>(), ...);
+}
+
+// The letters, then the parameters: JNIEnv*, jclass or jobject, their
+// number, each one's type. Only the first failure of these is reported,
+// but every parameter of the wrong type.
+template <typename Text, typename Parameters>
+constexpr void checkParameters() {
+    constexpr auto& rows = Registered<Text>::rows;
+    constexpr std::size_t given = std::tuple_size_v<Parameters>;
+    constexpr std::size_t wanted = rows.count + 2;
+    if constexpr (rows.refused == Refused::Letters) {
+        (void)LettersRefused<RowLetters<Text, rows.refusedAt, rows.refusedLength>, rows.refusedAt + 1, false>{};
+    } else if constexpr (rows.refused == Refused::Native) {
+        (void)NativeLetterRefused<RowLetters<Text, rows.refusedAt, rows.refusedLength>, rows.refusedAt + 1, false>{};
+    } else if constexpr (given == 0) {
+        (void)ParameterCount<wanted, given>{};
+    } else if constexpr (!std::is_same_v<std::tuple_element_t<0, Parameters>, JNIEnv*>) {
+        (void)FirstParameter<std::tuple_element_t<0, Parameters>, false>{};
+    } else if constexpr (given == 1) {
+        (void)ParameterCount<wanted, given>{};
+    } else if constexpr (!std::is_same_v<std::tuple_element_t<1, Parameters>, jclass> &&
+                         !std::is_same_v<std::tuple_element_t<1, Parameters>, jobject>) {
+        (void)SecondParameter<std::tuple_element_t<1, Parameters>, false>{};
+    } else if constexpr (given != wanted) {
+        (void)ParameterCount<wanted, given>{};
+    } else {
+        checkEachParameter<Text, Parameters>(std::make_index_sequence<rows.count>{});
+    }
+}
+
+template <typename Text, typename Given>
+constexpr void checkReturn() {
+    constexpr auto& rows = Registered<Text>::rows;
+    using Shown = RowLetters<Text, 0, Registered<Text>::text.size()>;
+    if constexpr (rows.refused != Refused::No || rows.types != 1 || rows.row[0].array) {
+        (void)ReturnLetters<Shown, false>{};
+    } else {
+        // V has no row of its own: a row of kind Nothing stands for it.
+        constexpr JavaRow row = rows.count == 0 ? JavaRow{} : rows.row[0];
+        using Wanted = typename JniType<false, row.kind, row.stored>::type;
+        (void)ReturnType<Shown, Given, Wanted, std::is_same_v<Given, Wanted>>{};
+    }
+}
+
+// Checks the function against the letters and gives its address for
+// registration.
+template <typename Text, typename ReturnText, typename Function>
+void* nativeAddress(Function function) {
+    using Form = FunctionForm<Function>;
+    if constexpr (Form::pointer) {
+        checkReturn<ReturnText, typename Form::Result>();
+        checkParameters<Text, typename Form::Parameters>();
+        return reinterpret_cast<void*>(function);
+    } else {
+        (void)NativeFunction<Function, false>{};
+        (void)function;
+        return nullptr;
+    }
 }
 
 }  // namespace checked

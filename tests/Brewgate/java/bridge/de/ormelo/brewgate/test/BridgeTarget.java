@@ -105,4 +105,30 @@ public class BridgeTarget {
     public static int callNativeSum(int a, int b) { return nativeSum(a, b); }
     public static native String nativeEcho(String text);
     public static String callNativeEcho(String text) { return nativeEcho(text); }
+
+    // Every Java parameter type, for functions registered in the checked
+    // form: the host's function tells what arrived.
+    public static native String nativeDescribe(boolean z, byte b, char c, short s, int i, long j, float f,
+                                               double d, String g, Integer object);
+    public static String callNativeDescribe() {
+        return nativeDescribe(true, (byte) -2, 'A', (short) -3, 4, 5_000_000_000L, 0.5f, 0.25, "g", 7);
+    }
+    public static native String nativeArrays(boolean[] z, byte[] b, char[] c, short[] s, int[] i, long[] j,
+                                             float[] f, double[] d, String[] g, int[][] nested);
+    public static String callNativeArrays() {
+        return nativeArrays(new boolean[] {true}, new byte[] {-1}, new char[] {'x'}, new short[] {-2},
+            new int[] {3}, new long[] {4_000_000_000L}, new float[] {0.5f}, new double[] {0.25},
+            new String[] {"g"}, new int[][] {{1, 2}, {3}});
+    }
+    // An instance native method: its function takes the object second.
+    public native long nativeScaled(long factor);
+    public long callNativeScaled(long factor) { return nativeScaled(factor); }
+    // No result.
+    public static native void nativeCount(int[] counter);
+    public static int callNativeCount() {
+        int[] counter = {0};
+        nativeCount(counter);
+        nativeCount(counter);
+        return counter[0];
+    }
 }
