@@ -70,18 +70,23 @@ void unexpectedException(Brewgate& caller, const char* call) {
     ++failures;
 }
 
+// The reference a call of caller's handed back, in a handle that deletes
+// it; an empty handle when the call failed or Java threw.
+brewgate::LocalRef<jobject> handedBack(Brewgate& caller, const int& status, jobject result, const char* call) {
+    brewgate::LocalRef<jobject> reference = brewgate::localRef(caller, result);
+    if (!succeeded(status, call))
+        reference.reset(nullptr);
+    else if (!reference)
+        unexpectedException(caller, call);
+    return reference;
+}
+
 // The object a call of caller's handed back, adopted as an instance object:
 // the call's local reference is deleted at once, the object holds a global
 // reference of its own. Null when the call failed or Java threw.
-std::unique_ptr<Brewgate> adopt(Brewgate& caller, const int& status, jobject handedBack, const char* call) {
-    brewgate::LocalRef<jobject> reference = brewgate::localRef(caller, handedBack);
-    if (!succeeded(status, call))
-        return nullptr;
-    if (!reference) {
-        unexpectedException(caller, call);
-        return nullptr;
-    }
-    return std::make_unique<Brewgate>(reference.get());
+std::unique_ptr<Brewgate> adopt(Brewgate& caller, const int& status, jobject result, const char* call) {
+    brewgate::LocalRef<jobject> reference = handedBack(caller, status, result, call);
+    return reference ? std::make_unique<Brewgate>(reference.get()) : nullptr;
 }
 
 // A native copy of a String result; counted as failed when there is none.
@@ -106,13 +111,14 @@ std::unique_ptr<Brewgate> makeFormat(Brewgate& statics) {
                          "CSVFormat.builder()");
     if (!builder)
         return nullptr;
-    // The setters hand the builder itself back: adopted and dropped.
-    if (!adopt(*builder, status,
-               builder->callObjectAs(status, "setHeader", aBuilder, BREWGATE_LETTERS("Nag"), columnCount, columns),
-               "Builder.setHeader(String...)"))
+    // The setters hand the builder itself back: that reference is dropped.
+    if (!handedBack(*builder, status,
+                    builder->callObjectAs(status, "setHeader", aBuilder, BREWGATE_LETTERS("Nag"), columnCount, columns),
+                    "Builder.setHeader(String...)"))
         return nullptr;
-    if (!adopt(*builder, status, builder->callObjectAs(status, "setSkipHeaderRecord", aBuilder, BREWGATE_LETTERS("Z"), true),
-               "Builder.setSkipHeaderRecord(true)"))
+    if (!handedBack(*builder, status,
+                    builder->callObjectAs(status, "setSkipHeaderRecord", aBuilder, BREWGATE_LETTERS("Z"), true),
+                    "Builder.setSkipHeaderRecord(true)"))
         return nullptr;
     return adopt(*builder, status, builder->callObjectAs(status, "build", aFormat, nothing), "Builder.build()");
 }
