@@ -42,6 +42,7 @@ test_packages=(
   dpkg-dev                 # dpkg-shlibdeps, which cpack -G DEB runs for the package's dependencies
   g++-aarch64-linux-gnu    # the arm64 Linux cross compiler
   qemu-user                # runs the arm64 programs (qemu-aarch64)
+  libcommons-csv-java      # Apache Commons CSV's jar, the Java library examples/csv_host uses (and its test)
 )
 
 # The arm64 build unpacks Debian's arm64 JDK and zlib into its build tree

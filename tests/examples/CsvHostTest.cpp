@@ -1,0 +1,50 @@
+// The host of Apache Commons CSV (examples/csv_host), run as a program of
+// its own: its report, line for line, and no report of the VM's JNI check
+// (which the ".checkjni" twin turns on for the host too).
+
+#include "JniCheck.h"
+#include "JavaSideSupport.h"
+#include "Session.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// The host's report: its lines start with "csv:"; the bridge's trace lines
+// between them are left out.
+Lines reportOf(const std::string& output) {
+    Lines report;
+    for (const std::string& line : java_side::linesOf(output))
+        if (line.rfind("csv:", 0) == 0)
+            report.push_back(line);
+    return report;
+}
+
+TEST(CsvHost, ReportsTheRecordsAndWhatJavaThrewForAQuoteLeftOpen) {
+    java_side::ScratchDir dir;
+    testing_support::SessionResult session = testing_support::runSession(CSV_HOST, "", 100);
+    EXPECT_EQ(session.exitCode, 0) << session.output;
+    EXPECT_EQ(java_side::jniCheckReports(session.output), Lines{}) << session.output;
+    EXPECT_EQ(reportOf(session.output),
+              (Lines{
+                  "csv: a well-formed text",
+                  "csv:   columns [name, city, cups]",
+                  "csv:   record 1, 3 values: name <Anna> city <K\xC3\xB6ln> cups <3>",
+                  "csv:   record 2, 3 values: name <Bernd> city <Bonn, Beuel> cups <5>",
+                  "csv:   record 3, 3 values: name <Carla> city <Essen> cups <>",
+                  "csv: a quote left open",
+                  "csv:   columns [name, city, cups]",
+                  "csv:   record 1, 3 values: name <Dora> city <Trier> cups <2>",
+                  "csv:   Java threw java.lang.IllegalStateException: IOException reading next record: "
+                  "java.io.IOException: (startline 3) EOF reached before encapsulated token finished",
+                  "csv: 0 failed calls",
+              }))
+        << session.output;
+}
+
+}  // namespace
