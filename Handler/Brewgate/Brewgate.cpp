@@ -43,13 +43,15 @@ struct CallKey {
     jobject object;         // instance calls
     const char* methodName;
     std::string_view letters;
-    std::string_view returnDescriptor;
+    std::string_view result;  // the member's return descriptor, or callStaticAs's result letters
+    bool resultIsLetters;
 };
 
 // What a cached call keeps of its letter walk and lookups.
 struct CachedCall {
     bool instance;                 // the callObject family: the class is the instance's
-    std::string returnDescriptor;  // the member's own, or callStaticAs's
+    std::string result;            // the member's return descriptor, or callStaticAs's result letters
+    bool resultIsLetters;
     std::string className;         // empty for instance calls
     jobject object;                // instance calls: the jObj of the lookup
     std::string methodName;
@@ -94,7 +96,7 @@ public:
 private:
     static bool matches(const CachedCall& call, const CallKey& key) {
         return call.instance == key.instance && call.methodName == key.methodName && call.letters == key.letters &&
-               call.returnDescriptor == key.returnDescriptor &&
+               call.resultIsLetters == key.resultIsLetters && call.result == key.result &&
                (key.instance ? call.object == key.object : call.className == key.className);
     }
 
@@ -355,6 +357,14 @@ void describeParameters(int& status, std::string_view letters, std::string_view 
         TRACE_LINE(function, "VENK::Rueckgabe als signature: ", sig.descriptor, " Anzahl Parameter: ", sig.count);
 }
 
+// The descriptor of result letters that name one object or array type.
+std::string referenceDescriptor(std::string_view resultLetters) {
+    const LetterRow row = brewgate::detail::readRow(resultLetters, 0);
+    std::string descriptor(row.marks, '[');
+    brewgate::detail::appendElementDescriptor(descriptor, row);
+    return descriptor;
+}
+
 // Callers may rely on the 255 bytes the buffers always had; longer
 // descriptors get a buffer that fits them.
 char* newDescriptorBuffer(const std::string& descriptor) {
@@ -608,7 +618,12 @@ struct CallSite {
     const char* function;
     const char* methodName;
     std::string_view letters;
-    const char* returnDescriptor;  // NUL-terminated: the lookups take it
+    // The declared result: the member's own return descriptor, or the result
+    // letters of callStaticAs and callObjectAs. The letters are turned into
+    // a descriptor only when the call is not cached: a cached call of those
+    // members allocates nothing.
+    std::string_view result;
+    bool resultIsLetters = false;
 };
 
 // What a call knows before its lookups: what the letters come to and, from
@@ -634,7 +649,8 @@ CallPlan planCall(int& status, const Target& target, const CallSite& site, Looku
     const bool named = site.methodName != nullptr && target.shownClass() != nullptr;
     const CachedCall* hit = cache != nullptr && named ? cache->find(CallKey{Target::isInstance, target.shownClass(),
                                                                              target.instanceObject(), site.methodName,
-                                                                             site.letters, site.returnDescriptor})
+                                                                             site.letters, site.result,
+                                                                             site.resultIsLetters})
                                                       : nullptr;
     if (hit != nullptr) {
         // Copied out: a Java method may call back into this object and grow the cache.
@@ -645,7 +661,11 @@ CallPlan planCall(int& status, const Target& target, const CallSite& site, Looku
         plan.cachedClass = hit->cls;
         return plan;
     }
-    describeParameters(status, site.letters, site.returnDescriptor, target.shownClass(), site.methodName, plan.sig);
+    if (site.resultIsLetters)
+        describeParameters(status, site.letters, referenceDescriptor(site.result), target.shownClass(), site.methodName,
+                           plan.sig);
+    else
+        describeParameters(status, site.letters, site.result, target.shownClass(), site.methodName, plan.sig);
     return plan;
 }
 
@@ -656,7 +676,7 @@ void keepCall(LookupCache& cache, JNIEnv* env, const Target& target, const CallS
     jclass cls = target.classToKeep(env);
     if (!Target::isInstance && cls == nullptr)
         return;  // no global reference to be had: the call simply stays uncached
-    cache.add(CachedCall{Target::isInstance, site.returnDescriptor,
+    cache.add(CachedCall{Target::isInstance, std::string(site.result), site.resultIsLetters,
                          Target::isInstance ? std::string() : target.shownClass(), target.instanceObject(),
                          site.methodName, std::string(site.letters), cls, method, std::move(sig)});
 }
@@ -853,19 +873,14 @@ JNIEnv* envToRelease(const Brewgate& bridge) {
                                                                                                           : nullptr;
 }
 
-// The declared result of callStaticAs and callObjectAs as a descriptor: one
-// object or array row of the letters; status 501 otherwise.
-std::string referenceResult(int& status, const char* function, const char* resultLetters) {
-    const std::string_view text = orEmpty(resultLetters);
-    if (!brewgate::detail::namesOneReference(text)) {
-        TRACE_LINE(function, "Result letters <", text, "> name no one object or array type");
-        status = statusNotOneType;
-        return {};
-    }
-    const LetterRow row = brewgate::detail::readRow(text, 0);
-    std::string descriptor(row.marks, '[');
-    brewgate::detail::appendElementDescriptor(descriptor, row);
-    return descriptor;
+// Whether the result letters of callStaticAs and callObjectAs name one
+// object or array type; status 501 and a trace line if not.
+bool namesOneReference(int& status, const char* function, std::string_view resultLetters) {
+    if (brewgate::detail::namesOneReference(resultLetters))
+        return true;
+    TRACE_LINE(function, "Result letters <", resultLetters, "> name no one object or array type");
+    status = statusNotOneType;
+    return false;
 }
 
 }  // namespace
@@ -1098,14 +1113,16 @@ BREWGATE_CALL_MEMBERS(Z, jboolean, jboolean, "Z", passOn<jboolean>)
 
 namespace {
 
-// callStaticAs and callObjectAs: the declared result from the result
-// letters, then the core with it.
+// callStaticAs and callObjectAs: the result letters checked, then the core
+// with them.
 template <typename Core>
 jobject callAs(int& status, const char* function, const char* methodName, const char* resultLetters,
                const char* letters, Core core) {
     status = 0;
-    const std::string result = referenceResult(status, function, resultLetters);
-    return status == 0 ? core(CallSite{function, methodName, orEmpty(letters), result.c_str()}) : nullptr;
+    const std::string_view result = orEmpty(resultLetters);
+    if (!namesOneReference(status, function, result))
+        return nullptr;
+    return core(CallSite{function, methodName, orEmpty(letters), result, true});
 }
 
 }  // namespace

@@ -100,8 +100,13 @@ TEST_F(HandedBackObjects, ResultsOfAnyClassOrArray) {
         {"a native letter", "java/lang/Integer", "valueOf", "Ng", "I", 65, 501, "<null>"},
         {"no ';'", "java/lang/Integer", "valueOf", "Jjava/lang/Integer", "I", 65, 501, "<null>"},
     };
+    // With cacheLookups too: a cached call is known by its result letters as
+    // well, so valueOf declared to return Object is still not found.
+    const int cacheLookups = Brewgate::cacheLookups;
+    for (const int cached : {Brewgate::NO, Brewgate::YES})
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+        SCOPED_TRACE(std::string(c.what) + (cached == Brewgate::YES ? ", cached" : ""));
+        Brewgate::cacheLookups = cached;
         int status = -1;
         StdoutCapture capture;
         brewgate::LocalRef<jobject> result(env(),
@@ -124,6 +129,7 @@ TEST_F(HandedBackObjects, ResultsOfAnyClassOrArray) {
             EXPECT_FALSE(takeException().empty());
         }
     }
+    Brewgate::cacheLookups = cacheLookups;
 }
 
 TEST_F(HandedBackObjects, InstanceResultsOfAnyClass) {
