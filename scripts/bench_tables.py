@@ -124,7 +124,7 @@ def containers(reports):
     print("| Operation | vs node-based standard | vs contiguous standard |")
     print("|---|---|---|")
     for label, node_cell, contiguous_cell in rows:
-        cells = [cell(reports, *spec) if spec else "—" for spec in (node_cell, contiguous_cell)]
+        cells = [cell(reports, *row) if row else "—" for row in (node_cell, contiguous_cell)]
         print(f"| {label} | {cells[0]} | {cells[1]} |")
     map_cells = [cell(reports, "Map", f"MapFind/{n}", f"VectorScan/{n}") for n in (10, 100, 1000)]
     print(f"| `Map` find, 10 / 100 / 1000 pairs | — | {' / '.join(map_cells)} linear scan of "
