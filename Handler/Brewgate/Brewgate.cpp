@@ -1000,6 +1000,9 @@ jobject Brewgate::getPtrToJObj() { return jObj; }
 void Brewgate::printException() {
     if (JVMHandler::isRunning != YES || jvmHandler == nullptr || env() == nullptr)
         return;
+    int status = 0;
+    if (!vmReachable(*this, status, "Brewgate::printException"))
+        return;  // another thread's: its env is not this thread's
     JNIEnv* jni = env();
     {
         LocalRef<jthrowable> pending(jni, jni->ExceptionOccurred());

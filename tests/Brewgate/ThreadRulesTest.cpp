@@ -48,6 +48,14 @@ TEST_F(ThreadRules, EveryOperationOnAnotherThreadIsRefused) {
                   Lines{"The object belongs to another thread: call not made"})
             << output;
     }
+    {
+        SCOPED_TRACE("printException, which has no status");
+        StdoutCapture capture;
+        std::thread other([&] { five.printException(); });
+        other.join();
+        EXPECT_EQ(java_side::messagesOf(finish(capture), "Brewgate::printException"),
+                  Lines{"The object belongs to another thread: call not made"});
+    }
     int status = -1;
     StdoutCapture capture;
     EXPECT_EQ(bridge->callStaticI(status, "java/lang/Math", "max", "II", 3, 7), 7) << "its own thread still calls";
