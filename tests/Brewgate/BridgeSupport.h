@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdarg>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +40,16 @@ inline std::string javaTextOf(JNIEnv* env, jobject object) {
     env->DeleteLocalRef(string);
     env->DeleteLocalRef(objectClass);
     return result;
+}
+
+// createJValueArgs over this function's own variable arguments, the way a
+// call member hands its va_list on.
+inline jvalue* marshal(Brewgate& bridge, int* status, const char* letters, int count, ...) {
+    va_list args;
+    va_start(args, count);
+    jvalue* values = bridge.createJValueArgs(*status, letters, count, "demo/Target", "run", &args);
+    va_end(args);
+    return values;
 }
 
 inline void expectNoJniWarnings(const std::string& output) {

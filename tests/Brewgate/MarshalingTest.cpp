@@ -25,15 +25,7 @@ using java_side::StdoutCapture;
 
 using Lines = std::vector<std::string>;
 
-// createJValueArgs over this function's own variable arguments, the way a
-// call member hands its va_list on.
-jvalue* marshal(Brewgate& bridge, int* status, const char* letters, int count, ...) {
-    va_list args;
-    va_start(args, count);
-    jvalue* values = bridge.createJValueArgs(*status, letters, count, "demo/Target", "run", &args);
-    va_end(args);
-    return values;
-}
+using java_side::marshal;
 
 // An array builder over the variable arguments; next receives the int that
 // follows what the builder consumed.

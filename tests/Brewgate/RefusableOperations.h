@@ -3,12 +3,14 @@
 
 // Every operation of an existing bridge object that asks whether it may call
 // JNI before it does, as one table: the refusal tests (status 12 while a
-// Java exception is pending, 13 once the VM is gone) run the same table, so
-// a member added to the bridge is added here once. Constructors are left to
+// Java exception is pending, 13 once the VM is gone, 14 on another thread)
+// run the same table, so a member added to the bridge is added here once. Constructors are left to
 // the tests: a construction binds to the VM first, which ends the process
 // once the VM is gone.
 
 #include <brewgate/Brewgate.h>
+
+#include "BridgeSupport.h"
 
 #include <cstdarg>
 #include <functional>
@@ -23,15 +25,6 @@ struct RefusableOperation {
 };
 
 namespace refusable {
-
-// createJValueArgs over this function's own variable arguments.
-inline jvalue* marshal(Brewgate& bridge, int* status, const char* letters, int count, ...) {
-    va_list args;
-    va_start(args, count);
-    jvalue* values = bridge.createJValueArgs(*status, letters, count, "demo/Target", "run", &args);
-    va_end(args);
-    return values;
-}
 
 // An array builder over this function's own variable arguments (a count and
 // a pointer to the elements).
@@ -130,7 +123,7 @@ inline std::vector<RefusableOperation> refusableOperations(Brewgate& statics, Br
              return true; }},
         // argument marshaling: the jvalue array and every array builder
         {"Brewgate::createJValueArgs", [=](int& st) {
-             std::unique_ptr<jvalue[]> values(refusable::marshal(*s, &st, "NgNai", 2, "x", 2, ints));
+             std::unique_ptr<jvalue[]> values(marshal(*s, &st, "NgNai", 2, "x", 2, ints));
              return values[0].l == nullptr && values[1].l == nullptr; }},
         {"Brewgate::createJIntArray", [=](int& st) {
              return refusable::build(*s, &Brewgate::createJIntArray, &st, 2, ints) == nullptr; }},
