@@ -216,11 +216,9 @@ TEST_F(CallFamilies, JavaExceptionsStayPendingWithTheStatusUnchanged) {
 // the host; once the host clears it, calls work again.
 TEST_F(CallFamilies, NothingIsCalledWhileAJavaExceptionIsPending) {
     StdoutCapture setup;
-    Brewgate five(bridgeTarget, "I", 5);
-    jstring abc = env()->NewStringUTF("abc");
-    jclass targetClass = env()->FindClass(bridgeTarget);
+    java_side::RefusableTargets targets(env());
     finish(setup);
-    ASSERT_NE(five.getPtrToJObj(), nullptr);
+    ASSERT_NE(targets.five.getPtrToJObj(), nullptr);
     const char* const cls = bridgeTarget;
     struct Cause {
         const char* what;
@@ -237,7 +235,7 @@ TEST_F(CallFamilies, NothingIsCalledWhileAJavaExceptionIsPending) {
          1, "java.lang.IllegalArgumentException: thrown from C code"},
     };
     // The operations of existing objects, and the two constructors.
-    std::vector<java_side::RefusableOperation> operations = java_side::refusableOperations(*bridge, five, abc, targetClass);
+    std::vector<java_side::RefusableOperation> operations = targets.operations(*bridge);
     operations.push_back({"Brewgate::Brewgate", [&](int& st) {
                               Brewgate made(cls, "Ng", "x");
                               st = made.getPtrToJObj() == nullptr ? 12 : 0;

@@ -147,6 +147,21 @@ inline std::vector<RefusableOperation> refusableOperations(Brewgate& statics, Br
     };
 }
 
+// What the table works on beside a static-call object, made on the calling
+// thread while the VM runs: an instance of BridgeTarget made with 5, a
+// String and the class BridgeTarget.
+struct RefusableTargets {
+    explicit RefusableTargets(JNIEnv* env)
+        : five(bridgeTarget, "I", 5), text(env, env->NewStringUTF("abc")), cls(env, env->FindClass(bridgeTarget)) {}
+    std::vector<RefusableOperation> operations(Brewgate& statics) {
+        return refusableOperations(statics, five, text.get(), cls.get());
+    }
+
+    Brewgate five;
+    brewgate::LocalRef<jstring> text;
+    brewgate::LocalRef<jclass> cls;
+};
+
 }  // namespace java_side
 
 #endif

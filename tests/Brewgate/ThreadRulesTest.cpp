@@ -27,12 +27,9 @@ class ThreadRules : public BridgeTest {};
 
 TEST_F(ThreadRules, EveryOperationOnAnotherThreadIsRefused) {
     StdoutCapture setup;
-    Brewgate five(bridgeTarget, "I", 5);
-    jstring abc = env()->NewStringUTF("abc");
-    jclass targetClass = env()->FindClass(bridgeTarget);
+    java_side::RefusableTargets targets(env());
     finish(setup);
-    const std::vector<java_side::RefusableOperation> operations =
-        java_side::refusableOperations(*bridge, five, abc, targetClass);
+    const std::vector<java_side::RefusableOperation> operations = targets.operations(*bridge);
     for (const java_side::RefusableOperation& operation : operations) {
         SCOPED_TRACE(operation.function);
         int status = 0;
@@ -51,7 +48,7 @@ TEST_F(ThreadRules, EveryOperationOnAnotherThreadIsRefused) {
     {
         SCOPED_TRACE("printException, which has no status");
         StdoutCapture capture;
-        std::thread other([&] { five.printException(); });
+        std::thread other([&] { targets.five.printException(); });
         other.join();
         EXPECT_EQ(java_side::messagesOf(finish(capture), "Brewgate::printException"),
                   Lines{"The object belongs to another thread: call not made"});
@@ -60,8 +57,6 @@ TEST_F(ThreadRules, EveryOperationOnAnotherThreadIsRefused) {
     StdoutCapture capture;
     EXPECT_EQ(bridge->callStaticI(status, "java/lang/Math", "max", "II", 3, 7), 7) << "its own thread still calls";
     finish(capture);
-    env()->DeleteLocalRef(abc);
-    env()->DeleteLocalRef(targetClass);
 }
 
 // The first object of a native thread attaches it; it stays attached while
