@@ -35,8 +35,11 @@ struct Signature {
 };
 
 // What a cached call is known by: its family, its class (static calls) or
-// the instance it was made for (instance calls: a method ID holds only for
-// that object's class, and jObj is public), its method, letters and result.
+// the instance it was made for (instance calls), its method, letters and
+// result. An instance entry also needs its instance to be of the class its
+// method was found in: jObj is public, and a host that deletes the global
+// reference and stores another may well get the same handle value back for
+// an object of another class.
 struct CallKey {
     bool instance;
     const char* className;  // static calls
@@ -56,7 +59,7 @@ struct CachedCall {
     jobject object;                // instance calls: the jObj of the lookup
     std::string methodName;
     std::string letters;
-    jclass cls;                    // global reference; null for instance calls
+    jclass cls;                    // global reference: the class called, or the instance's class
     jmethodID method;
     Signature sig;
 };
@@ -76,7 +79,17 @@ public:
             }
         return nullptr;
     }
-    void add(CachedCall call) {
+    // A call found anew replaces the entry that no longer held for it.
+    void add(JNIEnv* env, CachedCall call) {
+        const CallKey key{call.instance, call.className.c_str(), call.object, call.methodName.c_str(),
+                          call.letters,  call.result,            call.resultIsLetters};
+        for (std::size_t k = 0; k < calls_.size(); ++k)
+            if (matches(calls_[k], key)) {
+                env->DeleteGlobalRef(calls_[k].cls);
+                calls_[k] = std::move(call);
+                lastHit_ = k;
+                return;
+            }
         calls_.push_back(std::move(call));
         lastHit_ = calls_.size() - 1;
     }
@@ -106,7 +119,10 @@ private:
 
 // The core's access to an object's cache.
 struct CallCore {
-    static bool onOwnThread(const Brewgate& bridge) { return bridge.ownerThread == std::this_thread::get_id(); }
+    // An object is bound to its handler's thread (see JVMHandler::onOwnThread).
+    static bool onOwnThread(const Brewgate& bridge) {
+        return bridge.jvmHandler != nullptr && bridge.jvmHandler->onOwnThread();
+    }
     static LookupCache& cache(Brewgate& bridge) {
         if (bridge.lookupCache == nullptr)
             bridge.lookupCache = new LookupCache();
@@ -181,7 +197,7 @@ bool javaCallable(const Brewgate& bridge, int& status, const char* function) {
     if (!vmReachable(bridge, status, function))
         return false;
     if (bridge.jvmHandler->env->ExceptionCheck()) {
-        TRACE_LINE(function, "A Java exception is pending: call not made (ExceptionDescribe, ExceptionClear first)");
+        TRACE_LINE(function, "A Java exception is pending: call not made (takeException first)");
         status = statusExceptionPending;
         return false;
     }
@@ -196,13 +212,36 @@ void writeLookupLine(jclass cls, const char* name, const char* descriptor) {
         brewgate::plainLine("VENK::", static_cast<const void*>(cls), orEmpty(name), orEmpty(descriptor));
 }
 
+// A name or descriptor as the VM reads it: modified UTF-8, converted from
+// native text like every other text (a host's bytes that are no UTF-8 would
+// otherwise reach the VM as they are, and -Xcheck:jni aborts on them).
+// ASCII, nearly every name, is the same in both and is passed as it is.
+class VmName {
+public:
+    explicit VmName(const char* name) : name_(name) {
+        if (name != nullptr && !brewgate::isAscii(name)) {
+            converted_ = brewgate::toModifiedUtf8(brewgate::toUtf16(name, std::strlen(name)));
+            name_ = converted_.c_str();
+        }
+    }
+    VmName(const VmName&) = delete;
+    VmName& operator=(const VmName&) = delete;
+    const char* get() const { return name_; }
+
+private:
+    const char* name_;
+    std::string converted_;
+};
+
 // GetMethodID with the "VENK::" lines and the failure report of findMethod,
 // under the given function name. A failed lookup leaves its
 // NoSuchMethodError pending for the host.
 jmethodID lookUpMethod(JNIEnv* env, const char* function, int& status, jclass cls, const char* name,
                        const char* descriptor) {
     writeLookupLine(cls, name, descriptor);
-    jmethodID method = name != nullptr && descriptor != nullptr ? env->GetMethodID(cls, name, descriptor) : nullptr;
+    jmethodID method = name != nullptr && descriptor != nullptr
+                           ? env->GetMethodID(cls, VmName(name).get(), VmName(descriptor).get())
+                           : nullptr;
     if (env->ExceptionCheck() || method == nullptr) {
         writeLookupLine(cls, name, descriptor);
         TRACE_LINE(function, "Can't find Method <", orEmpty(name), "> with Signature <", orEmpty(descriptor), ">");
@@ -217,7 +256,7 @@ jmethodID lookUpMethod(JNIEnv* env, const char* function, int& status, jclass cl
 // members and the call core): one check per operation.
 jclass lookUpClass(Brewgate& bridge, int& status, const char* name) {
     JNIEnv* env = bridge.jvmHandler->env;
-    jclass cls = name != nullptr ? env->FindClass(name) : nullptr;
+    jclass cls = name != nullptr ? env->FindClass(VmName(name).get()) : nullptr;
     if (cls == nullptr) {
         bridge.printException();
         TRACE_LINE("Brewgate::findClass", "Brewgate::findClass:\tCan't find Java-Class ", orEmpty(name));
@@ -248,7 +287,8 @@ jmethodID lookUpInstanceMethod(JNIEnv* env, int& status, jobject obj, const char
 
 jmethodID lookUpStaticMethod(JNIEnv* env, int& status, jclass cls, const char* name, const char* descriptor) {
     const bool complete = cls != nullptr && name != nullptr && descriptor != nullptr;
-    jmethodID method = complete ? env->GetStaticMethodID(cls, name, descriptor) : nullptr;
+    jmethodID method =
+        complete ? env->GetStaticMethodID(cls, VmName(name).get(), VmName(descriptor).get()) : nullptr;
     if (env->ExceptionCheck() || method == nullptr) {
         TRACE_LINE("Brewgate::findStaticMethod", "Can't find static Method <", orEmpty(name), "> with Signature <",
                    orEmpty(descriptor), ">");
@@ -546,6 +586,7 @@ struct StaticTarget {
     const char* shownClass() const { return className; }
     jobject instanceObject() const { return nullptr; }
     jclass current() const { return cachedClass != nullptr ? cachedClass : cls.get(); }
+    bool cachedHolds(JNIEnv*, jclass) const { return true; }
     void useCached(jclass cached) { cachedClass = cached; }
     jmethodID lookUp(Brewgate& bridge, int& status, const char* methodName, const char* descriptor) {
         cls.reset(lookUpClass(bridge, status, className));
@@ -570,11 +611,17 @@ struct InstanceTarget {
     static constexpr bool isInstance = true;
     const char* shownClass() const { return instanceClassName; }
     jobject instanceObject() const { return instance; }
+    // A method ID found in a class serves every instance of it and of its
+    // subclasses, and nothing else.
+    bool cachedHolds(JNIEnv* env, jclass cached) const { return env->IsInstanceOf(instance, cached) == JNI_TRUE; }
     void useCached(jclass) {}
     jmethodID lookUp(Brewgate& bridge, int& status, const char* methodName, const char* descriptor) {
         return lookUpInstanceMethod(bridge.jvmHandler->env, status, instance, methodName, descriptor);
     }
-    jclass classToKeep(JNIEnv*) const { return nullptr; }
+    jclass classToKeep(JNIEnv* env) const {
+        LocalRef<jclass> cls(env, env->GetObjectClass(instance));
+        return cls ? static_cast<jclass>(env->NewGlobalRef(cls.get())) : nullptr;
+    }
     Value<Result> call(JNIEnv* env, jmethodID method, va_list& args) {
         return invoke<Result>(env, JniCalls<Result>::instanceList, instance, method, args);
     }
@@ -594,6 +641,7 @@ struct ConstructorTarget {
     static constexpr bool isInstance = false;
     const char* shownClass() const { return className; }
     jobject instanceObject() const { return nullptr; }
+    bool cachedHolds(JNIEnv*, jclass) const { return true; }
     void useCached(jclass) {}
     jmethodID lookUp(Brewgate& bridge, int& status, const char* methodName, const char* descriptor) {
         cls.reset(lookUpClass(bridge, status, className));
@@ -643,7 +691,7 @@ struct CallPlan {
 
 // The plan from the cache, or else from the letters (with their trace lines).
 template <typename Target>
-CallPlan planCall(int& status, const Target& target, const CallSite& site, LookupCache* cache) {
+CallPlan planCall(JNIEnv* env, int& status, const Target& target, const CallSite& site, LookupCache* cache) {
     CallPlan plan;
     // A null name is never cached: its call fails in the lookups.
     const bool named = site.methodName != nullptr && target.shownClass() != nullptr;
@@ -652,7 +700,7 @@ CallPlan planCall(int& status, const Target& target, const CallSite& site, Looku
                                                                              site.letters, site.result,
                                                                              site.resultIsLetters})
                                                       : nullptr;
-    if (hit != nullptr) {
+    if (hit != nullptr && target.cachedHolds(env, hit->cls)) {
         // Copied out: a Java method may call back into this object and grow the cache.
         plan.sig.count = hit->sig.count;
         plan.sig.arrayForm = hit->sig.arrayForm;
@@ -674,9 +722,9 @@ template <typename Target>
 void keepCall(LookupCache& cache, JNIEnv* env, const Target& target, const CallSite& site, jmethodID method,
               Signature sig) {
     jclass cls = target.classToKeep(env);
-    if (!Target::isInstance && cls == nullptr)
+    if (cls == nullptr)
         return;  // no global reference to be had: the call simply stays uncached
-    cache.add(CachedCall{Target::isInstance, std::string(site.result), site.resultIsLetters,
+    cache.add(env, CachedCall{Target::isInstance, std::string(site.result), site.resultIsLetters,
                          Target::isInstance ? std::string() : target.shownClass(), target.instanceObject(),
                          site.methodName, std::string(site.letters), cls, method, std::move(sig)});
 }
@@ -730,7 +778,7 @@ Value<Result> callJava(Brewgate& bridge, int& status, Target& target, const Call
     JNIEnv* env = bridge.jvmHandler->env;
     LookupCache* cache =
         Target::cacheable && Brewgate::cacheLookups == Brewgate::YES ? &CallCore::cache(bridge) : nullptr;
-    CallPlan plan = planCall(status, target, site, cache);
+    CallPlan plan = planCall(env, status, target, site, cache);
     const bool arrayForm = plan.arrayForm(status);
     const std::size_t entries = static_cast<std::size_t>(plan.sig.count);
     ArgumentValues values(env, arrayForm ? entries : 0);
@@ -860,18 +908,44 @@ std::string jniClassName(JNIEnv* env, jobject object) {
     return name;
 }
 
-// The env to release an object's global references with: its own, or,
-// destroyed on another thread, that thread's if the VM knows it (the
-// object's own env would crash the VM there); null once the VM is gone.
-JNIEnv* envToRelease(const Brewgate& bridge) {
-    if (bridge.jvmHandler == nullptr || JVMHandler::isRunning != JVMHandler::YES)
-        return nullptr;
-    if (CallCore::onOwnThread(bridge))
-        return bridge.jvmHandler->env;
-    JNIEnv* current = nullptr;
-    return JVMHandler::jvm->GetEnv(reinterpret_cast<void**>(&current), JVMHandler::JavaVersion) == JNI_OK ? current
-                                                                                                          : nullptr;
-}
+// The env to release an object's global references with, on the thread
+// that destroys it: the object's own there; on another thread that
+// thread's (the object's env would crash the VM there), attached for the
+// release alone if it is not attached; none once the VM is gone.
+class ReleasingEnv {
+public:
+    explicit ReleasingEnv(const Brewgate& bridge) {
+        if (bridge.jvmHandler == nullptr || JVMHandler::isRunning != JVMHandler::YES)
+            return;
+        if (CallCore::onOwnThread(bridge)) {
+            env_ = bridge.jvmHandler->env;
+            return;
+        }
+        if (JVMHandler::jvm->GetEnv(reinterpret_cast<void**>(&env_), JVMHandler::JavaVersion) == JNI_OK)
+            return;
+        env_ = nullptr;
+        const char* function = "Brewgate::~Brewgate";
+        if (JVMHandler::jvm->AttachCurrentThread(reinterpret_cast<void**>(&env_), nullptr) != JNI_OK) {
+            env_ = nullptr;
+            TRACE_LINE(function, "Destroyed on a thread the Java VM does not attach: its references are kept");
+            return;
+        }
+        attachedForRelease_ = true;
+        TRACE_LINE(function, "Destroyed on a thread not attached to the Java VM: attached to release its references");
+    }
+    ~ReleasingEnv() {
+        if (attachedForRelease_)
+            JVMHandler::jvm->DetachCurrentThread();
+    }
+    ReleasingEnv(const ReleasingEnv&) = delete;
+    ReleasingEnv& operator=(const ReleasingEnv&) = delete;
+
+    JNIEnv* get() const { return env_; }
+
+private:
+    JNIEnv* env_ = nullptr;
+    bool attachedForRelease_ = false;
+};
 
 // Whether the result letters of callStaticAs and callObjectAs name one
 // object or array type; status 501 and a trace line if not.
@@ -889,14 +963,12 @@ int Brewgate::debugLines = Brewgate::YES;
 int Brewgate::cacheLookups = Brewgate::NO;
 
 Brewgate::Brewgate()
-    : jObj(nullptr), className(staticCallName), jvmHandler(nullptr), lookupCache(nullptr),
-      ownerThread(std::this_thread::get_id()) {
+    : jObj(nullptr), className(staticCallName), jvmHandler(nullptr), lookupCache(nullptr) {
     jvmHandler = new JVMHandler(className.c_str());
 }
 
 Brewgate::Brewgate(const char* name)
-    : jObj(nullptr), className(orEmpty(name)), jvmHandler(nullptr), lookupCache(nullptr),
-      ownerThread(std::this_thread::get_id()) {
+    : jObj(nullptr), className(orEmpty(name)), jvmHandler(nullptr), lookupCache(nullptr) {
     jvmHandler = new JVMHandler(className.c_str());
     const char* function = "Brewgate::Brewgate";
     int status = 0;
@@ -919,8 +991,7 @@ Brewgate::Brewgate(const char* name)
 }
 
 Brewgate::Brewgate(const char* name, const char* letters, ...)
-    : jObj(nullptr), className(orEmpty(name)), jvmHandler(nullptr), lookupCache(nullptr),
-      ownerThread(std::this_thread::get_id()) {
+    : jObj(nullptr), className(orEmpty(name)), jvmHandler(nullptr), lookupCache(nullptr) {
     // The handler comes first: converting native arguments needs the VM.
     jvmHandler = new JVMHandler(className.c_str());
     const char* function = "Brewgate::Brewgate";
@@ -943,7 +1014,7 @@ Brewgate::Brewgate(const char* name, const char* letters, ...)
 }
 
 Brewgate::Brewgate(jobject instance)
-    : jObj(nullptr), className(), jvmHandler(nullptr), lookupCache(nullptr), ownerThread(std::this_thread::get_id()) {
+    : jObj(nullptr), className(), jvmHandler(nullptr), lookupCache(nullptr) {
     jvmHandler = new JVMHandler("");
     const char* function = "Brewgate::Brewgate";
     if (instance == nullptr) {
@@ -953,6 +1024,11 @@ Brewgate::Brewgate(jobject instance)
     int status = 0;
     if (!javaCallable(*this, status, function))
         return;
+    // A weak global reference whose object was collected is JNI's null.
+    if (env()->IsSameObject(instance, nullptr)) {
+        TRACE_LINE(function, "Reference to adopt is NULL: no instance");
+        return;
+    }
     className = jniClassName(env(), instance);
     jvmHandler->handlerName = className;
     jObj = env()->NewGlobalRef(instance);
@@ -961,17 +1037,17 @@ Brewgate::Brewgate(jobject instance)
 }
 
 Brewgate::~Brewgate() {
-    // Once the VM is gone, so is every reference into it.
-    JNIEnv* jni = envToRelease(*this);
-    if (jObj != nullptr && jni != nullptr)
-        jni->DeleteGlobalRef(jObj);
-    jObj = nullptr;
-    brewgate::CallCore::dropCache(*this, jni);
-    if (jvmHandler != nullptr && !brewgate::CallCore::onOwnThread(*this) && jvmHandler->attachedHere == YES) {
-        // Detaching here would detach this thread, not the object's.
-        TRACE_LINE("Brewgate::~Brewgate", "Destroyed on a thread other than its own: its thread stays attached");
-        jvmHandler->attachedHere = NO;
+    if (jObj != nullptr || lookupCache != nullptr) {
+        // Once the VM is gone, so is every reference into it.
+        ReleasingEnv jni(*this);
+        if (jObj != nullptr && jni.get() != nullptr)
+            jni.get()->DeleteGlobalRef(jObj);
+        brewgate::CallCore::dropCache(*this, jni.get());
     }
+    jObj = nullptr;
+    if (jvmHandler != nullptr && !brewgate::CallCore::onOwnThread(*this) && jvmHandler->attachedHere == YES &&
+        !jvmHandler->ownThreadEnded())
+        TRACE_LINE("Brewgate::~Brewgate", "Destroyed on a thread other than its own: its thread stays attached");
     delete jvmHandler;
     jvmHandler = nullptr;
 }
@@ -1234,7 +1310,15 @@ std::unique_ptr<char[]> nativeDescriptor(int& status, RegistrationForm form, con
 
 // RegisterNatives and its report; 0 or 402 (the VM's exception stays pending).
 int registerNatives(JNIEnv* env, const char* function, jclass cls, const JNINativeMethod* methods, int count) {
-    const jint result = env->RegisterNatives(cls, methods, count);
+    std::vector<std::unique_ptr<VmName>> names;
+    std::vector<JNINativeMethod> vmMethods(methods, methods + count);
+    for (JNINativeMethod& method : vmMethods) {
+        names.push_back(std::make_unique<VmName>(method.name));
+        method.name = const_cast<char*>(names.back()->get());
+        names.push_back(std::make_unique<VmName>(method.signature));
+        method.signature = const_cast<char*>(names.back()->get());
+    }
+    const jint result = env->RegisterNatives(cls, vmMethods.data(), count);
     env->ExceptionCheck();
     if (result == 0) {
         TRACE_LINE(function, "..fertig");

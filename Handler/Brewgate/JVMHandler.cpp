@@ -1,8 +1,13 @@
 #include <brewgate/JVMHandler.h>
 
+#include <atomic>
 #include <cctype>
 #include <cstdlib>
+#include <thread>
 #include <vector>
+
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <brewgate/BrewgateHandles.h>
 #include <brewgate/Brewlog.h>
@@ -27,6 +32,57 @@ int JVMHandler::atInitSetJavaErrToC = JVMHandler::NO;
 JavaVM* JVMHandler::jvm = nullptr;
 int JVMHandler::interpretedOnly = JVMHandler::YES;
 std::vector<std::string> JVMHandler::hostVMOptions;
+
+namespace brewgate {
+
+// What the library knows of one native thread that made objects. The
+// objects keep it (so its address, unlike a thread id, is never another
+// thread's while they live) and so does the thread itself, until it ends.
+struct ThreadAttachment {
+    std::thread::id id = std::this_thread::get_id();
+    // The objects made on this thread that hold its attachment; counted down
+    // wherever they are destroyed.
+    std::atomic<int> objectsHolding{0};
+    // Only the thread itself attaches and detaches, so only it reads these.
+    bool attachedByUs = false;  // an object of ours attached it, and it is still attached
+    bool startedVM = false;     // JNI_CreateJavaVM attached it
+    std::atomic<bool> ended{false};
+};
+
+namespace {
+
+// The process's first thread ends with the process: exit() runs its
+// thread-local destructors, and there is nothing to detach then.
+bool isMainThread() { return static_cast<pid_t>(syscall(SYS_gettid)) == getpid(); }
+
+// Detaches its thread when the thread ends, if an object of ours attached
+// it or it started the VM: an attached thread that is gone keeps the VM's
+// end (DestroyJavaVM) waiting forever. Its objects that remain refuse from
+// then on (ended) and release their references wherever they are destroyed.
+// (C++ thread-local destructors run before the VM's own thread-specific
+// data is torn down, so DetachCurrentThread still finds the thread.)
+class ThreadEndGuard {
+public:
+    ~ThreadEndGuard() {
+        const bool attached = record->attachedByUs || record->startedVM;
+        if (attached && JVMHandler::isRunning == JVMHandler::YES && !isMainThread() &&
+            JVMHandler::jvm->DetachCurrentThread() != 0)
+            TRACE_LINE("JVMHandler::~JVMHandler", "A thread that ended could not be detached from the Java VM");
+        record->attachedByUs = false;
+        record->ended.store(true, std::memory_order_release);
+    }
+    const std::shared_ptr<ThreadAttachment> record = std::make_shared<ThreadAttachment>();
+};
+
+}  // namespace
+
+// The calling thread's record, made (with its guard) on first use.
+std::shared_ptr<ThreadAttachment> thisThreadsAttachment() {
+    thread_local ThreadEndGuard guard;
+    return guard.record;
+}
+
+}  // namespace brewgate
 
 namespace {
 
@@ -144,13 +200,8 @@ void registerPrintLn(JNIEnv* env, int& status) {
     }
 }
 
-// The objects of this thread that hold its attachment: the first of them
-// attached it, and the last to go detaches it. (Detaching with the first
-// object would leave the others with a dead env.)
-thread_local int objectsHoldingAttachment = 0;
-
 // Binds the constructing thread to the running VM, attaching it if needed.
-void bindCallingThread(JNIEnv*& env, int& attachedHere) {
+void bindCallingThread(JNIEnv*& env, int& attachedHere, brewgate::ThreadAttachment& thread) {
     const char* function = "JVMHandler::JVMHandler";
     jint result = JVMHandler::jvm->GetEnv(reinterpret_cast<void**>(&env), JVMHandler::JavaVersion);
     if (result == JNI_OK)
@@ -161,19 +212,20 @@ void bindCallingThread(JNIEnv*& env, int& attachedHere) {
         env = nullptr;
     if (env != nullptr) {
         // Attached by an object of ours: this one shares the attachment.
-        if (objectsHoldingAttachment > 0) {
+        if (thread.attachedByUs) {
             attachedHere = JVMHandler::YES;
-            ++objectsHoldingAttachment;
+            thread.objectsHolding.fetch_add(1);
         }
         return;
     }
     attachedHere = JVMHandler::YES;
-    objectsHoldingAttachment = 1;
+    thread.objectsHolding.fetch_add(1);
     TRACE_LINE(function, "Object is now attached as Thread.");
     if (JVMHandler::jvm->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr) < 0) {
         TRACE_LINE(function, "Thread : attach failed");
         std::exit(brewgate::statusStartUpFailed);
     }
+    thread.attachedByUs = true;
     TRACE_LINE(function, "Object is already attached to Java VM.");
 }
 
@@ -222,11 +274,13 @@ int requestStream(char stream, char target, EnvReport report) {
 }  // namespace
 
 JVMHandler::JVMHandler(const char* name)
-    : env(nullptr), ownsVM(NO), attachedHere(NO), handlerName(name != nullptr ? name : "") {
+    : env(nullptr), ownsVM(NO), attachedHere(NO), handlerName(name != nullptr ? name : ""),
+      thread_(brewgate::thisThreadsAttachment()) {
     int status = 0;
     if (isRunning == NO && isStarted == NO) {
         isStarted = YES;
         ownsVM = YES;
+        thread_->startedVM = true;
         startJVM(status);
         if (status != statusOk)
             std::exit(status);
@@ -235,7 +289,7 @@ JVMHandler::JVMHandler(const char* name)
         TRACE_LINE("JVMHandler::JVMHandler", "Eine neue initialisierung der Java VM kann nicht durchgefuehrt werden!");
         std::exit(statusStartUpFailed);
     } else {
-        bindCallingThread(env, attachedHere);
+        bindCallingThread(env, attachedHere, *thread_);
     }
     ++handlerCount;
 }
@@ -243,27 +297,52 @@ JVMHandler::JVMHandler(const char* name)
 JVMHandler::~JVMHandler() {
     --handlerCount;
     if (ownsVM == YES) {
-        TRACE_LINE("JVMHandler::~JVMHandler", "\nJava VM wird beendet, warte bis alle Java Prozesse beendet sind...");
-        if (jvm->DestroyJavaVM() == 0) {
-            vmCreated = NO;
-            isRunning = NO;
-            handlerName.clear();
-            TRACE_LINE("JVMHandler::~JVMHandler", " ..fertig.");
-        } else {
-            TRACE_LINE("JVMHandler::~JVMHandler", "..FEHLER beim beenden der Java VM!");
-        }
-        int status = 0;
-        Brewlog::closeTmpFile(status);
+        endVM();
         return;
     }
     // Once the VM is destroyed its threads are gone with it, and the jvm
-    // pointer must not be used any more.
-    if (attachedHere == YES && isRunning == YES && --objectsHoldingAttachment == 0 && jvm->DetachCurrentThread() != 0)
-        TRACE_LINE("JVMHandler::~JVMHandler",
-                   "!! FEHLER Beim Abmelden des Objects hat die Funktion DetachCurrentThread() ein Fehler gemeldet !!");
+    // pointer must not be used any more. Only the thread itself can detach
+    // it: destroyed elsewhere, this object only gives up its share, and its
+    // thread stays attached until its last object goes there or it ends.
+    if (attachedHere == YES && isRunning == YES && thread_->objectsHolding.fetch_sub(1) == 1 && onOwnThread()) {
+        thread_->attachedByUs = false;
+        if (jvm->DetachCurrentThread() != 0)
+            TRACE_LINE("JVMHandler::~JVMHandler",
+                       "!! FEHLER Beim Abmelden des Objects hat die Funktion DetachCurrentThread() ein Fehler gemeldet !!");
+    }
     env = nullptr;
     handlerName.clear();
 }
+
+// DestroyJavaVM waits until the calling thread is the VM's last non-daemon
+// thread. The thread that started the VM stays attached until it ends, so
+// called on any other thread while that one lives, it would wait for a
+// thread that may well be waiting for this one.
+void JVMHandler::endVM() {
+    if (!onOwnThread() && !thread_->ended.load(std::memory_order_acquire)) {
+        TRACE_LINE("JVMHandler::~JVMHandler",
+                   "The Java VM is left running to the process's end: destroyed on a thread other than the one "
+                   "that started it, which is still attached (DestroyJavaVM would wait for it)");
+        return;
+    }
+    TRACE_LINE("JVMHandler::~JVMHandler", "\nJava VM wird beendet, warte bis alle Java Prozesse beendet sind...");
+    if (jvm->DestroyJavaVM() == 0) {
+        vmCreated = NO;
+        isRunning = NO;
+        handlerName.clear();
+        TRACE_LINE("JVMHandler::~JVMHandler", " ..fertig.");
+    } else {
+        TRACE_LINE("JVMHandler::~JVMHandler", "..FEHLER beim beenden der Java VM!");
+    }
+    int status = 0;
+    Brewlog::closeTmpFile(status);
+}
+
+bool JVMHandler::onOwnThread() const {
+    return thread_->id == std::this_thread::get_id() && !thread_->ended.load(std::memory_order_acquire);
+}
+
+bool JVMHandler::ownThreadEnded() const { return thread_->ended.load(std::memory_order_acquire); }
 
 void JVMHandler::startJVM(int& status) {
     const char* function = "JVMHandler::startJVM";

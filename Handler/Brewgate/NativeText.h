@@ -18,6 +18,7 @@
 // bytes.
 
 #include <cstddef>
+#include <cstring>
 #include <string>
 
 namespace brewgate {
@@ -132,6 +133,35 @@ inline std::string joinSurrogatePairs(const char* modifiedUtf8) {
         }
     }
     return text;
+}
+
+// Modified UTF-8, as the VM reads class, method and field names and
+// descriptors: each UTF-16 unit in one to three bytes, U+0000 as C0 80 and
+// each surrogate on its own.
+inline std::string toModifiedUtf8(const std::u16string& units) {
+    std::string text;
+    text.reserve(units.size());
+    for (const char16_t unit : units) {
+        const unsigned c = unit;
+        if (c >= 0x01u && c <= 0x7Fu) {
+            text += static_cast<char>(c);
+        } else if (c < 0x800u) {
+            text += static_cast<char>(0xC0u | (c >> 6));
+            text += static_cast<char>(0x80u | (c & 0x3Fu));
+        } else {
+            text += static_cast<char>(0xE0u | (c >> 12));
+            text += static_cast<char>(0x80u | ((c >> 6) & 0x3Fu));
+            text += static_cast<char>(0x80u | (c & 0x3Fu));
+        }
+    }
+    return text;
+}
+
+inline bool isAscii(const char* text) {
+    for (; *text != 0; ++text)
+        if (static_cast<unsigned char>(*text) >= 0x80u)
+            return false;
+    return true;
 }
 
 // The first byte of a Java character's modified UTF-8 form: the character

@@ -176,6 +176,36 @@ TEST_F(BrewgateObject, MethodLookups) {
     env()->DeleteLocalRef(cls);
 }
 
+// Names are native text: the VM gets them in its modified UTF-8, converted
+// as every other text is (bytes that are no UTF-8 as Latin-1), never bytes
+// it cannot read (-Xcheck:jni aborts the process on those).
+TEST_F(BrewgateObject, NamesAreConvertedAsNativeText) {
+    struct Case {
+        const char* what;
+        const char* className;
+        const char* methodName;
+        int status;
+        jint result;
+    };
+    const Case cases[] = {
+        {"UTF-8", bridgeTarget, "gr\xC3\xBC\xC3\x9F" "e", 0, 2},
+        {"Latin-1 bytes, no UTF-8", bridgeTarget, "gr\xFC\xDF" "e", 0, 2},
+        {"a four-byte character", bridgeTarget, "\xF0\x9D\x92\x9C", 0, 3},
+        {"a class name with a byte that is no UTF-8", "de/ormelo/brewgate/test/Bridge\xFFTarget", "sum", 1, 0},
+        {"a method name with a cut sequence", bridgeTarget, "gr\xC3", 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int status = -1;
+        StdoutCapture capture;
+        const jint result = bridge->callStaticI(status, c.className, c.methodName, "I", 1);
+        finish(capture);
+        takeException();
+        EXPECT_EQ(status, c.status);
+        EXPECT_EQ(result, c.result);
+    }
+}
+
 // A null where a lookup needs a text or a class is the lookup's own failure:
 // a trace line and a status, no JNI call with a null it forbids, nothing
 // pending.

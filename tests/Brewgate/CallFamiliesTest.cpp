@@ -263,7 +263,7 @@ TEST_F(CallFamilies, NothingIsCalledWhileAJavaExceptionIsPending) {
                 bridgeLines += line.file == "Handler/Brewgate/Brewgate.cpp";
             EXPECT_EQ(bridgeLines, 1) << output;
             EXPECT_EQ(messagesOf(output, operation.function),
-                      Lines{"A Java exception is pending: call not made (ExceptionDescribe, ExceptionClear first)"})
+                      Lines{"A Java exception is pending: call not made (takeException first)"})
                 << output;
         }
         EXPECT_EQ(takeException(), cause.exception);

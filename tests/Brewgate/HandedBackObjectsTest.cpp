@@ -73,6 +73,29 @@ TEST_F(HandedBackObjects, ANullReferenceMakesAFailedInstanceObject) {
     EXPECT_EQ(java_side::messagesOf(output, "Brewgate::Brewgate"), Lines{"Reference to adopt is NULL: no instance"});
 }
 
+// A weak global reference whose object was collected is JNI's null, though
+// its value is not.
+TEST_F(HandedBackObjects, AClearedWeakReferenceMakesAFailedInstanceObject) {
+    StdoutCapture capture;
+    jweak weak = nullptr;
+    {
+        Brewgate list("java/util/ArrayList");
+        weak = env()->NewWeakGlobalRef(list.getPtrToJObj());
+    }
+    int status = -1;
+    for (int round = 0; round < 50 && !env()->IsSameObject(weak, nullptr); ++round)
+        bridge->callStatic(status, "java/lang/System", "gc", "");
+    ASSERT_TRUE(env()->IsSameObject(weak, nullptr)) << "the collector kept the object";
+    std::string output;
+    {
+        Brewgate adopted(weak);
+        EXPECT_EQ(adopted.getPtrToJObj(), nullptr);
+        output = finish(capture);
+    }
+    env()->DeleteWeakGlobalRef(weak);
+    EXPECT_EQ(java_side::messagesOf(output, "Brewgate::Brewgate"), Lines{"Reference to adopt is NULL: no instance"});
+}
+
 // The result letters name the declared result; a method declared otherwise
 // is not found, and letters that name no one object or array type are
 // refused before anything is looked up.

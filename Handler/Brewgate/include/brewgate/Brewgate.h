@@ -85,6 +85,15 @@
 //   any length in full (a four-byte sequence becomes a surrogate pair) and
 //   each byte of an ill-formed sequence as Latin-1; getNativeString and the
 //   Ng results write standard UTF-8, U+0000 as C0 80 so a C string is not cut.
+//   Two forms standard UTF-8 forbids are read as the VM's modified UTF-8
+//   reads them, because the native text written here uses them: C0 80 as
+//   U+0000, and a surrogate in three bytes (ED A0 80) as that lone
+//   surrogate. A Java String with U+0000 or an unpaired surrogate thus comes
+//   back unchanged from native text, and native text without a zero byte
+//   may become a Java String with one.
+// - Class, method and field names and descriptors are native text too: one
+//   that is not ASCII reaches the VM converted to its modified UTF-8, as any
+//   other text (bytes that are no UTF-8 as Latin-1).
 // - The VM reads Z, B, C and S from a va_list as whole ints; a call whose
 //   letters hold one of them goes through the array form, which narrows each
 //   to its Java type as the letter table says, so both forms pass the same
@@ -178,8 +187,9 @@ public:
     // global reference of this thread; the caller keeps and deletes its
     // own): the object takes a global reference of its own, className is
     // the object's class in JNI form ("java/util/ArrayList$Itr"), and the
-    // instance calls go to it. A null reference makes a failed instance
-    // object (getPtrToJObj() null).
+    // instance calls go to it. A null reference, or a weak global reference
+    // whose object has been collected, makes a failed instance object
+    // (getPtrToJObj() null).
     explicit Brewgate(jobject instance);
     // Brewgate(nullptr) keeps meaning a null class name.
     explicit Brewgate(std::nullptr_t) : Brewgate(static_cast<const char*>(nullptr)) {}
@@ -477,7 +487,6 @@ private:
 
     JNIEnv* env() const { return jvmHandler->env; }
     brewgate::LookupCache* lookupCache;  // made by the first cached call
-    std::thread::id ownerThread;         // the constructing thread, the only one the object may use
 };
 
 namespace brewgate {

@@ -29,7 +29,19 @@
 //   non-daemon threads (native threads attached through an object count as
 //   such until they detach). A process cannot create a second VM after
 //   destroying one.
+//
+// Threads (beyond the members above): a thread's attachment is held by the
+// objects made on it, wherever they are destroyed: the first attaches it,
+// the last to go on that thread detaches it. A thread that ends detaches
+// itself, whatever objects of it remain (they then refuse, and are released
+// wherever they are destroyed). An object knows its thread by a record that
+// lives as long as the object, so a later thread that gets the ended one's
+// id is not taken for it. Destroying the first object on another thread
+// ends the VM only when the thread that started it has ended; while that
+// thread is still attached, DestroyJavaVM would wait for it, so the VM is
+// left running to the process's end, with a trace line.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,6 +50,10 @@
 #include "BrewgateExport.h"
 
 class Brewlog;
+
+namespace brewgate {
+struct ThreadAttachment;
+}
 
 class BREWGATE_API JVMHandler {
 public:
@@ -146,8 +162,19 @@ public:
     // While it does, a local reference can be deleted (brewgate::LocalRef).
     static bool vmExists() { return vmCreated == YES; }
 
+    // Whether the calling thread is the one that constructed this object and
+    // has not ended: only there is env valid.
+    bool onOwnThread() const;
+    // Whether the thread that constructed this object has ended.
+    bool ownThreadEnded() const;
+
 private:
+    void endVM();
+
     static int vmCreated;
+    // The constructing thread's record: its attachment count and whether it
+    // has ended. Shared with the thread itself and its other objects.
+    std::shared_ptr<brewgate::ThreadAttachment> thread_;
 };
 
 #endif

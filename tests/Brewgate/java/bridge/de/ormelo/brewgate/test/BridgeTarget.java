@@ -39,6 +39,12 @@ public class BridgeTarget {
     public static long times(long a, long b) { return a * b; }
     public static short shorter(short s) { return (short) (s - 1); }
 
+    // Names beyond ASCII, written as escapes so that the build's locale
+    // cannot change them: "gr\u00FC\u00DFe" and U+1D49C, a letter beyond
+    // the Basic Multilingual Plane.
+    public static int gr\u00FC\u00DFe(int x) { return x + 1; }
+    public static int \uD835\uDC9C(int x) { return x + 2; }
+
     // Every parameter type at once; the text tells what arrived.
     public static String describe(boolean z, byte b, char c, short s, int i, long j, float f,
                                   double d, String g, Integer object, int[] ints) {
