@@ -13,6 +13,7 @@
 #include <fstream>
 #include <regex>
 #include <string>
+#include <vector>
 
 #ifndef LOG_SUITE
 #define LOG_SUITE Brewlog
@@ -332,6 +333,36 @@ TEST(LOG_SUITE, CPrintLnJoinsSurrogatePairs) {
         std::vector<std::string> lines = linesOf(readFile(dir.path() / "utf8.log"));
         ASSERT_EQ(lines.size(), 3u);
         EXPECT_EQ(lines[1], std::string("[printLn\t:<") + c.logged + ">]");
+    }
+}
+
+// Writes as they reach the file, one element per write the stream passed on.
+ssize_t keepWrite(void* writes, const char* data, std::size_t size) {
+    static_cast<std::vector<std::string>*>(writes)->emplace_back(data, size);
+    return static_cast<ssize_t>(size);
+}
+
+// Two Java threads may log at once, and stdio's lock keeps one write whole,
+// not two: a record must reach the file in a single write, its line end
+// included. An unbuffered stream hands every fwrite on as it comes, so what
+// the cookie sees are printLn's own writes, without a race to provoke.
+TEST(LOG_SUITE, EachRecordReachesTheFileInOneWrite) {
+    const std::string beyondStdioBuffers(10000, 'x');
+    for (const char* text : {"eins", "", "100% %s\n", beyondStdioBuffers.c_str()}) {
+        SCOPED_TRACE(std::string(text).substr(0, 12));
+        std::vector<std::string> writes;
+        FILE* file = fopencookie(&writes, "w", {nullptr, &keepWrite, nullptr, nullptr});
+        ASSERT_NE(file, nullptr);
+        ASSERT_EQ(std::setvbuf(file, nullptr, _IONBF, 0), 0);
+        Brewlog::javaMsgFile = file;
+        EXPECT_EQ(Brewlog::printLn(text), static_cast<int>(std::strlen(text)));
+        Brewlog::javaMsgFile = nullptr;
+        std::fclose(file);
+        std::string joined;
+        for (const std::string& write : writes)
+            joined += write;
+        EXPECT_EQ(joined, std::string("[printLn\t:<") + text + ">]\n");
+        EXPECT_EQ(writes.size(), 1u) << "the record came in pieces";
     }
 }
 

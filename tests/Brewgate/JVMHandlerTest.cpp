@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -237,6 +239,33 @@ TEST_P(JVMHandlerStart, BuildsTheOptionsStartsAndShutsDown) {
 void PrintTo(const StartCase& c, std::ostream* out) { *out << c.name; }
 
 INSTANTIATE_TEST_SUITE_P(Options, JVMHandlerStart, testing::ValuesIn(startCases));
+
+// What vmExists() said when the VM first reported NativeOutputStream loaded:
+// start-up looks that class up after JNI_CreateJavaVM has returned, to
+// register cPrintLn. -1: no such report.
+int vmExistsAtOutputClassLoad = -1;
+jint JNICALL noteVMExistsAtOutputClassLoad(FILE*, const char* format, va_list args) {
+    char buffer[1024];
+    int length = std::vsnprintf(buffer, sizeof buffer, format, args);
+    if (vmExistsAtOutputClassLoad == -1 && std::strstr(buffer, "de.ormelo.brewgate.NativeOutputStream") != nullptr)
+        vmExistsAtOutputClassLoad = JVMHandler::vmExists();
+    return length;
+}
+
+// Start-up holds its own local references (the class it registers cPrintLn
+// on) in brewgate::LocalRef, which deletes one only while vmExists() is true:
+// true before the object is complete, not only once it is.
+TEST(JVMHandlerStartUp, TheVMExistsOnceCreatedWhileStartUpGoesOn) {
+    ScratchDir dir;
+    useJar();
+    JVMHandler::setVerboseClass();
+    JVMHandler::setVfprintHook(reinterpret_cast<void*>(&noteVMExistsAtOutputClassLoad));
+    {
+        StdoutCapture quiet;
+        delete new JVMHandler("erster");
+    }
+    EXPECT_EQ(vmExistsAtOutputClassLoad, 1) << "-1: the VM never reported the class loaded";
+}
 
 TEST(JVMHandlerRunning, ConfigurationIsRefusedWhileRunningAndAfterTheEnd) {
     ScratchDir dir;

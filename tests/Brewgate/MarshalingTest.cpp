@@ -281,8 +281,9 @@ TEST_F(Marshaling, NativeArraysFromANullPointerAreRefused) {
 
 // Native text is UTF-8 of any length; ill-formed bytes read as Latin-1.
 // What comes back is standard UTF-8, with U+0000 as C0 80. Each case goes
-// through getUniCodeString and getNativeString, and as an Ng argument and an
-// Ng result of a call.
+// through getUniCodeString and getNativeString, as an Ng argument and an Ng
+// result of a call, and as the element of an N a g array (whose elements
+// are native text too, not the VM's modified UTF-8).
 TEST_F(Marshaling, TextRoundTripsThroughJava) {
     struct Case {
         const char* what;
@@ -318,8 +319,15 @@ TEST_F(Marshaling, TextRoundTripsThroughJava) {
             bridge->callStaticNg(status, java_side::bridgeTarget, "concat", "NgNg", c.native, ""));
         EXPECT_STREQ(called.get(), c.back);
         EXPECT_EQ(status, 0);
+        std::unique_ptr<char[]> joined(
+            bridge->callStaticNg(status, java_side::bridgeTarget, "joined", "Nag", 1, &c.native));
+        const int joinedStatus = status;
         env()->DeleteLocalRef(java);
         finish(capture);
+        // Checked once standard output is back: a failure reported inside the
+        // capture would vanish with the captured text.
+        EXPECT_STREQ(joined.get(), (std::string("1:") + c.back + "|").c_str());
+        EXPECT_EQ(joinedStatus, 0);
     }
 }
 
