@@ -17,6 +17,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
@@ -405,6 +406,8 @@ TEST_F(ThreadRules, SixThreadsHandingObjectsToEachOther) {
     std::vector<Owned> pool;
     std::atomic<long> calls{0};
     std::atomic<long> wrong{0};
+    std::atomic<long> made{0};
+    std::atomic<long> elsewhere{0};  // destroyed on a thread other than their maker
     auto work = [&](int self, std::chrono::steady_clock::time_point until) {
         std::mt19937 random(static_cast<unsigned>(self));
         std::vector<Owned> mine;
@@ -412,10 +415,13 @@ TEST_F(ThreadRules, SixThreadsHandingObjectsToEachOther) {
             switch (random() % 4) {
             case 0:
                 mine.push_back({std::make_unique<Brewgate>("java/util/ArrayList"), self});
+                ++made;
                 break;
             case 1:
-                if (!mine.empty() && mine.back().maker == self && mine.back().object->getPtrToJObj() != nullptr)
+                if (!mine.empty() && mine.back().maker == self && mine.back().object->getPtrToJObj() != nullptr) {
                     mine.push_back({std::make_unique<Brewgate>(mine.back().object->getPtrToJObj()), self});
+                    ++made;
+                }
                 break;
             case 2: {
                 std::lock_guard<std::mutex> lock(poolMutex);
@@ -436,8 +442,10 @@ TEST_F(ThreadRules, SixThreadsHandingObjectsToEachOther) {
                     ++calls;
                     if (status != (mine[k].maker == self ? 0 : 14))
                         ++wrong;
-                    if (random() % 2 == 0)
+                    if (random() % 2 == 0) {
+                        elsewhere += mine[k].maker != self;
                         mine.erase(mine.begin() + static_cast<std::ptrdiff_t>(k));
+                    }
                 }
             }
         }
@@ -457,8 +465,11 @@ TEST_F(ThreadRules, SixThreadsHandingObjectsToEachOther) {
     }
     for (std::thread& thread : threads)
         thread.join();
+    elsewhere += static_cast<long>(pool.size());
     pool.clear();
     finish(capture);
+    std::fprintf(stderr, "six threads: %ld objects made, %ld calls, %ld destroyed on another thread\n", made.load(),
+                 calls.load(), elsewhere.load());
     EXPECT_GT(calls.load(), 0);
     EXPECT_EQ(wrong.load(), 0) << "a call gave 0 on its own thread and 14 on any other";
     EXPECT_EQ(references.live(), 0);
