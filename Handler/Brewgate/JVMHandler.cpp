@@ -271,6 +271,30 @@ int requestStream(char stream, char target, EnvReport report) {
     return status == 0 ? 1 : 0;
 }
 
+// DestroyJavaVM waits until the calling thread is the VM's last non-daemon
+// thread. The thread that started the VM stays attached until it ends, so
+// called on any other thread while that one lives, it would wait for a
+// thread that may well be waiting for this one.
+void endVM(const brewgate::ThreadAttachment& starter, bool onStartingThread, int& vmCreated) {
+    using JVM = JVMHandler;
+    if (!onStartingThread && !starter.ended.load(std::memory_order_acquire)) {
+        TRACE_LINE("JVMHandler::~JVMHandler",
+                   "The Java VM is left running to the process's end: destroyed on a thread other than the one "
+                   "that started it, which is still attached (DestroyJavaVM would wait for it)");
+        return;
+    }
+    TRACE_LINE("JVMHandler::~JVMHandler", "\nJava VM wird beendet, warte bis alle Java Prozesse beendet sind...");
+    if (JVM::jvm->DestroyJavaVM() == 0) {
+        vmCreated = JVM::NO;
+        JVM::isRunning = JVM::NO;
+        TRACE_LINE("JVMHandler::~JVMHandler", " ..fertig.");
+    } else {
+        TRACE_LINE("JVMHandler::~JVMHandler", "..FEHLER beim beenden der Java VM!");
+    }
+    int status = 0;
+    Brewlog::closeTmpFile(status);
+}
+
 }  // namespace
 
 JVMHandler::JVMHandler(const char* name)
@@ -297,7 +321,9 @@ JVMHandler::JVMHandler(const char* name)
 JVMHandler::~JVMHandler() {
     --handlerCount;
     if (ownsVM == YES) {
-        endVM();
+        endVM(*thread_, onOwnThread(), vmCreated);
+        if (isRunning == NO)
+            handlerName.clear();
         return;
     }
     // Once the VM is destroyed its threads are gone with it, and the jvm
@@ -312,30 +338,6 @@ JVMHandler::~JVMHandler() {
     }
     env = nullptr;
     handlerName.clear();
-}
-
-// DestroyJavaVM waits until the calling thread is the VM's last non-daemon
-// thread. The thread that started the VM stays attached until it ends, so
-// called on any other thread while that one lives, it would wait for a
-// thread that may well be waiting for this one.
-void JVMHandler::endVM() {
-    if (!onOwnThread() && !thread_->ended.load(std::memory_order_acquire)) {
-        TRACE_LINE("JVMHandler::~JVMHandler",
-                   "The Java VM is left running to the process's end: destroyed on a thread other than the one "
-                   "that started it, which is still attached (DestroyJavaVM would wait for it)");
-        return;
-    }
-    TRACE_LINE("JVMHandler::~JVMHandler", "\nJava VM wird beendet, warte bis alle Java Prozesse beendet sind...");
-    if (jvm->DestroyJavaVM() == 0) {
-        vmCreated = NO;
-        isRunning = NO;
-        handlerName.clear();
-        TRACE_LINE("JVMHandler::~JVMHandler", " ..fertig.");
-    } else {
-        TRACE_LINE("JVMHandler::~JVMHandler", "..FEHLER beim beenden der Java VM!");
-    }
-    int status = 0;
-    Brewlog::closeTmpFile(status);
 }
 
 bool JVMHandler::onOwnThread() const {

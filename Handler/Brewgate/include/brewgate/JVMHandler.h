@@ -169,8 +169,6 @@ public:
     bool ownThreadEnded() const;
 
 private:
-    void endVM();
-
     static int vmCreated;
     // The constructing thread's record: its attachment count and whether it
     // has ended. Shared with the thread itself and its other objects.
