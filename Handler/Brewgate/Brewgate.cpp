@@ -151,7 +151,8 @@ using brewgate::orEmpty;
 using brewgate::detail::Element;
 using brewgate::detail::LetterRow;
 using brewgate::detail::RowKind;
-using brewgate::detail::Stored;
+using brewgate::detail::Conversion;
+using brewgate::detail::JavaType;
 using brewgate::detail::shownLetter;
 using brewgate::statusClassNotFound;
 using brewgate::statusExceptionPending;
@@ -327,10 +328,18 @@ int reportParameterError(const LetterRow& row, std::string_view letters, const s
     case RowKind::MissingSemicolon:
         TRACE_LINE(function, "In der Signatur: <", builtSoFar, "> fehlt das zeichen <;>");
         return statusMissingSemicolon;
-    default:
-        traceUnknown(function, letters, shownLetter(row.letter), row.errorAt);
-        return statusUnknownLetter;
+    case RowKind::UnknownLetter:
+    // Accepted rows never come here; they read as an unknown letter if they did.
+    case RowKind::Primitive:
+    case RowKind::String:
+    case RowKind::Object:
+    case RowKind::Nothing:
+    case RowKind::Native:
+    case RowKind::NativeArray:
+    case RowKind::End: break;
     }
+    traceUnknown(function, letters, shownLetter(row.letter), row.errorAt);
+    return statusUnknownLetter;
 }
 
 // The argument walk's report of a faulty row; its status. This walk spells
@@ -353,10 +362,20 @@ int reportArgumentError(const LetterRow& row, std::string_view letters, const ch
     case RowKind::MissingSemicolon:
         TRACE_LINE(function, "In der Signatur: <", letters, "> fehlt das Zeichen <;>");
         return statusMissingSemicolon;
-    default:
-        traceUnknown(function, letters, shownLetter(row.letter), row.errorAt);
-        return statusUnknownLetter;
+    case RowKind::UnknownLetter:
+    // An N a row with an unknown element, and the accepted rows, which never
+    // come here, read as an unknown letter.
+    case RowKind::UnknownNativeArray:
+    case RowKind::Primitive:
+    case RowKind::String:
+    case RowKind::Object:
+    case RowKind::Nothing:
+    case RowKind::Native:
+    case RowKind::NativeArray:
+    case RowKind::End: break;
     }
+    traceUnknown(function, letters, shownLetter(row.letter), row.errorAt);
+    return statusUnknownLetter;
 }
 
 // ---- the signature language ----
@@ -444,35 +463,42 @@ private:
 jbyte lowByte(int value) { return static_cast<jbyte>(static_cast<unsigned char>(value)); }
 jchar low16(int value) { return static_cast<jchar>(value); }
 
-// A value the argument list carries as it is, narrowed to its jvalue member.
-void readCarried(Stored stored, va_list& list, jvalue& value) {
-    switch (stored) {
-    case Stored::Boolean: value.z = lowByte(va_arg(list, int)) != 0 ? JNI_TRUE : JNI_FALSE; break;
-    case Stored::Byte: value.b = lowByte(va_arg(list, int)); break;
-    case Stored::Char: value.c = low16(va_arg(list, int)); break;
-    case Stored::Short: value.s = static_cast<jshort>(low16(va_arg(list, int))); break;
-    case Stored::Int: value.i = va_arg(list, int); break;
-    case Stored::Long: value.j = va_arg(list, jlong); break;
-    case Stored::Float: value.f = static_cast<jfloat>(va_arg(list, double)); break;
-    case Stored::Double: value.d = va_arg(list, double); break;
-    case Stored::NarrowedLong: value.i = static_cast<jint>(va_arg(list, long)); break;
-    case Stored::Reference: value.l = va_arg(list, jobject); break;
-    default: break;
+// A value the argument list carries as it is, in the jvalue member of its
+// Java type, narrowed to it.
+void readCarried(JavaType java, va_list& list, jvalue& value) {
+    switch (java) {
+    case JavaType::Void: break;
+    case JavaType::Boolean: value.z = lowByte(va_arg(list, int)) != 0 ? JNI_TRUE : JNI_FALSE; break;
+    case JavaType::Byte: value.b = lowByte(va_arg(list, int)); break;
+    case JavaType::Char: value.c = low16(va_arg(list, int)); break;
+    case JavaType::Short: value.s = static_cast<jshort>(low16(va_arg(list, int))); break;
+    case JavaType::Int: value.i = va_arg(list, int); break;
+    case JavaType::Long: value.j = va_arg(list, jlong); break;
+    case JavaType::Float: value.f = static_cast<jfloat>(va_arg(list, double)); break;
+    case JavaType::Double: value.d = va_arg(list, double); break;
+    case JavaType::String:
+    case JavaType::Object: value.l = va_arg(list, jobject); break;
     }
 }
+
+// Builds the Java array of native elements that position holds, as the
+// exported builder of that element type does (defined with them below).
+template <Element E>
+jarray buildArray(const Brewgate& bridge, int& status, void* position);
 
 // The Java array of a native array row (N a), by its elements.
 jarray readNativeArray(Brewgate& bridge, int& status, Element element, void*& position) {
     switch (element) {
-    case Element::Char: return bridge.createJCharArray(status, position);
-    case Element::Short: return bridge.createJShortArray(status, position);
-    case Element::Int: return bridge.createJIntArray(status, position);
-    case Element::Long: return bridge.createJIntArrayOfLong(status, position);
-    case Element::Float: return bridge.createJFloatArray(status, position);
-    case Element::Double: return bridge.createJDoubleArray(status, position);
-    case Element::Text: return bridge.createJStringArray(status, position);
-    default: return nullptr;
+    case Element::None: return nullptr;  // no N a row has no elements
+    case Element::Char: return buildArray<Element::Char>(bridge, status, position);
+    case Element::Short: return buildArray<Element::Short>(bridge, status, position);
+    case Element::Int: return buildArray<Element::Int>(bridge, status, position);
+    case Element::Long: return buildArray<Element::Long>(bridge, status, position);
+    case Element::Float: return buildArray<Element::Float>(bridge, status, position);
+    case Element::Double: return buildArray<Element::Double>(bridge, status, position);
+    case Element::Text: return buildArray<Element::Text>(bridge, status, position);
     }
+    return nullptr;
 }
 
 // What reading one argument asked of the VM: a Java String or array made
@@ -486,14 +512,17 @@ Made madeByTheVM(jobject reference) { return Made{true, reference}; }
 
 // One row's argument into value.
 Made readArgument(Brewgate& bridge, int& status, const LetterRow& row, void*& position, jvalue& value) {
-    const Stored stored = row.marks > 0 ? Stored::Reference : row.meaning().stored;
-    switch (stored) {
-    case Stored::NativeChar: value.c = bridge.getUniCodeCharFromArgs(status, position); return Made{};
-    case Stored::MadeString: return madeByTheVM(value.l = bridge.getUniCodeStringFromArgs(status, position));
-    case Stored::MadeArray:
+    switch (row.conversion()) {
+    case Conversion::None: return Made{};  // V takes no argument
+    case Conversion::AsCarried: readCarried(row.javaType(), argumentList(position), value); return Made{};
+    case Conversion::Latin1Char: value.c = bridge.getUniCodeCharFromArgs(status, position); return Made{};
+    case Conversion::NarrowedLong: value.i = static_cast<jint>(va_arg(argumentList(position), long)); return Made{};
+    case Conversion::MadeString:
+        return madeByTheVM(value.l = bridge.getUniCodeStringFromArgs(status, position));
+    case Conversion::MadeArray:
         return madeByTheVM(value.l = readNativeArray(bridge, status, row.meaning().element, position));
-    default: readCarried(stored, argumentList(position), value); return Made{};
     }
+    return Made{};
 }
 
 // Which '[' rows the argument walk takes: createJValueArgs (and so every
@@ -685,8 +714,11 @@ struct CallPlan {
     // The array form is taken for native letters, and also for Z, B, C and
     // S: the VM reads those from a va_list as whole ints, so 0xFF for a byte
     // would arrive as 255, a value no Java byte holds. The argument walk
-    // narrows them.
-    bool arrayForm(int status) const { return sig.arrayForm || (sig.narrowRows && status == 0); }
+    // narrows them. Letters in error (status already set by the
+    // descriptor's walk) without a native letter keep the list form: the
+    // argument walk would report their error a second time, in its own
+    // words, where such a call has always reported it once.
+    bool arrayForm(int status) const { return sig.arrayForm || (sig.narrowRows && status == brewgate::statusOk); }
 };
 
 // The plan from the cache, or else from the letters (with their trace lines).
@@ -1419,47 +1451,99 @@ jstring newJavaString(JNIEnv* env, const char* text) {
 // UTF-8 at all and reads as Latin-1.
 jchar unicodeOf(char c) { return static_cast<unsigned char>(c); }
 
-// What the VM makes of native elements: the Java array type, the VM's
-// functions and the conversion of one element (N a l narrows the platform's
-// long to a Java int).
+constexpr const char* arrayFailure = "Fehler beim erzeugen des Integer-Arrays.";
+
+// What the VM makes of native elements: the Java array, made and filled,
+// and the exported builder's name and failure text for its trace lines
+// (N a l narrows the platform's long to a Java int).
 template <Element E>
 struct JavaArrayOf;
 
-#define BREWGATE_JAVA_ARRAY(E, Type, Java)                                         \
-    template <>                                                                    \
-    struct JavaArrayOf<Element::E> {                                               \
-        using JavaElement = Java;                                                    \
-        using Array = Java##Array;                                                 \
-        static constexpr auto make = &JNIEnv::New##Type##Array;                    \
-        static constexpr auto fill = &JNIEnv::Set##Type##ArrayRegion;              \
-        static Java convert(brewgate::detail::NativeElement<Element::E>::type value) { \
-            return static_cast<Java>(value);                                       \
-        }                                                                          \
+// Primitive elements: one copy into the array, converted first where the
+// native type is not the Java one.
+template <typename JavaElement, typename JavaArray, JavaArray (JNIEnv::*make)(jsize),
+          void (JNIEnv::*fill)(JavaArray, jsize, jsize, const JavaElement*)>
+struct PrimitiveArray {
+    using Array = JavaArray;
+    static Array made(JNIEnv* env, jsize length) { return (env->*make)(length); }
+    template <typename Native, typename Convert>
+    static bool filled(JNIEnv* env, Array array, jsize length, const Native* elements, Convert convert) {
+        if constexpr (std::is_same_v<Native, JavaElement>) {
+            (void)convert;
+            (env->*fill)(array, 0, length, elements);
+        } else {
+            std::vector<JavaElement> staging(static_cast<std::size_t>(length));
+            std::transform(elements, elements + length, staging.begin(), convert);
+            (env->*fill)(array, 0, length, staging.data());
+        }
+        return true;
+    }
+};
+
+#define BREWGATE_JAVA_ARRAY(E, Type, Java, Builder, Failure)                                               \
+    template <>                                                                                           \
+    struct JavaArrayOf<Element::E>                                                                        \
+        : PrimitiveArray<Java, Java##Array, &JNIEnv::New##Type##Array, &JNIEnv::Set##Type##ArrayRegion> {  \
+        static constexpr const char* builder = Builder;                                                   \
+        static constexpr const char* failure = Failure;                                                   \
+        static bool fill(JNIEnv* env, Array array, jsize length,                                          \
+                         const brewgate::detail::NativeElement<Element::E>::type* elements) {             \
+            return filled(env, array, length, elements, [](auto value) { return static_cast<Java>(value); }); \
+        }                                                                                                 \
     };
-BREWGATE_JAVA_ARRAY(Short, Short, jshort)
-BREWGATE_JAVA_ARRAY(Int, Int, jint)
-BREWGATE_JAVA_ARRAY(Long, Int, jint)
-BREWGATE_JAVA_ARRAY(Float, Float, jfloat)
-BREWGATE_JAVA_ARRAY(Double, Double, jdouble)
+BREWGATE_JAVA_ARRAY(Short, Short, jshort, "Brewgate::createJShortArray", arrayFailure)
+BREWGATE_JAVA_ARRAY(Int, Int, jint, "Brewgate::createJIntArray", "Fehler beim erzeugen des Integer-Arrays")
+BREWGATE_JAVA_ARRAY(Long, Int, jint, "Brewgate::createJIntArrayOfLong", arrayFailure)
+BREWGATE_JAVA_ARRAY(Float, Float, jfloat, "Brewgate::createJFloatArray", arrayFailure)
+BREWGATE_JAVA_ARRAY(Double, Double, jdouble, "Brewgate::createJDoubleArray", arrayFailure)
 #undef BREWGATE_JAVA_ARRAY
 
 template <>
-struct JavaArrayOf<Element::Char> {
-    using JavaElement = jchar;
-    using Array = jcharArray;
-    static constexpr auto make = &JNIEnv::NewCharArray;
-    static constexpr auto fill = &JNIEnv::SetCharArrayRegion;
-    static jchar convert(char value) { return unicodeOf(value); }
+struct JavaArrayOf<Element::Char> : PrimitiveArray<jchar, jcharArray, &JNIEnv::NewCharArray, &JNIEnv::SetCharArrayRegion> {
+    static constexpr const char* builder = "Brewgate::createJCharArray";
+    static constexpr const char* failure = arrayFailure;
+    static bool fill(JNIEnv* env, Array array, jsize length, const char* elements) {
+        return filled(env, array, length, elements, unicodeOf);
+    }
+};
+
+// Native texts: a String[] filled element by element, a null element
+// staying a null String.
+template <>
+struct JavaArrayOf<Element::Text> {
+    using Array = jobjectArray;
+    static constexpr const char* builder = "Brewgate::createJStringArray";
+    static constexpr const char* failure = "Fehler beim erzeugen des String-Arrays.";
+    static Array made(JNIEnv* env, jsize length) {
+        LocalRef<jclass> stringClass(env, env->FindClass("java/lang/String"));
+        return stringClass ? env->NewObjectArray(length, stringClass.get(), nullptr) : nullptr;
+    }
+    static bool fill(JNIEnv* env, Array array, jsize length, const char* const* elements) {
+        for (jsize k = 0; k < length; ++k) {
+            if (elements[k] == nullptr)
+                continue;
+            LocalRef<jstring> element(env, newJavaString(env, elements[k]));
+            if (!element)
+                return false;
+            env->SetObjectArrayElement(array, k, element.get());
+        }
+        return true;
+    }
 };
 
 // One array builder for every element type: the count, the pointer to the
 // native elements (both consumed whatever follows), then a new Java array
-// of that length with the elements copied whole.
+// of that length with the elements copied whole. Like the exported
+// builders it sets the status to 0 on entry, also in the middle of an
+// argument walk: there it drops the status the walk came with. A letter
+// error that the descriptor's walk found is set again when this walk
+// reaches its row; a caller's earlier failure handed to createJValueArgs
+// is lost after an N a row, as it always was.
 template <Element E>
-typename JavaArrayOf<E>::Array buildArray(const Brewgate& bridge, int& status, void* position,
-                                          const char* function, const char* failureText) {
+jarray buildArray(const Brewgate& bridge, int& status, void* position) {
     using Native = typename brewgate::detail::NativeElement<E>::type;
     using Java = JavaArrayOf<E>;
+    const char* function = Java::builder;
     va_list& list = argumentList(position);
     status = 0;
     const int length = va_arg(list, int);
@@ -1467,88 +1551,50 @@ typename JavaArrayOf<E>::Array buildArray(const Brewgate& bridge, int& status, v
     if (!javaCallable(bridge, status, function))
         return nullptr;
     if (length > 0 && elements == nullptr) {
-        TRACE_LINE(function, failureText, " (", length, " elements from a NULL pointer)");
+        TRACE_LINE(function, Java::failure, " (", length, " elements from a NULL pointer)");
         status = statusNullArgument;
         return nullptr;
     }
     JNIEnv* env = bridge.jvmHandler->env;
-    typename Java::Array array = (env->*Java::make)(length);
-    if (env->ExceptionCheck() || array == nullptr) {
-        TRACE_LINE(function, failureText);
+    LocalRef<typename Java::Array> array(env, Java::made(env, length));
+    if (env->ExceptionCheck() || !array || !Java::fill(env, array.get(), length, elements)) {
+        TRACE_LINE(function, Java::failure);
         return nullptr;
-    }
-    if constexpr (std::is_same_v<Native, typename Java::JavaElement>) {
-        (env->*Java::fill)(array, 0, length, elements);
-    } else {
-        std::vector<typename Java::JavaElement> staging(static_cast<std::size_t>(length));
-        std::transform(elements, elements + length, staging.begin(), Java::convert);
-        (env->*Java::fill)(array, 0, length, staging.data());
-    }
-    return array;
-}
-
-const char* const arrayFailure = "Fehler beim erzeugen des Integer-Arrays.";
-
-}  // namespace
-
-jobjectArray Brewgate::createJStringArray(int& status, void*& args) {
-    const char* function = "Brewgate::createJStringArray";
-    const char* failureText = "Fehler beim erzeugen des String-Arrays.";
-    va_list& list = argumentList(args);
-    status = 0;
-    const int length = va_arg(list, int);
-    const char* const* elements = va_arg(list, const char* const*);
-    if (!javaCallable(*this, status, function))
-        return nullptr;
-    if (length > 0 && elements == nullptr) {
-        TRACE_LINE(function, failureText, " (", length, " elements from a NULL pointer)");
-        status = statusNullArgument;
-        return nullptr;
-    }
-    JNIEnv* jni = env();
-    LocalRef<jclass> stringClass(jni, jni->FindClass("java/lang/String"));
-    LocalRef<jobjectArray> array(jni, stringClass ? jni->NewObjectArray(length, stringClass.get(), nullptr) : nullptr);
-    if (jni->ExceptionCheck() || !array) {
-        TRACE_LINE(function, failureText);
-        return nullptr;
-    }
-    // A null element stays a null String.
-    for (int k = 0; k < length; ++k) {
-        if (elements[k] == nullptr)
-            continue;
-        LocalRef<jstring> element(jni, newJavaString(jni, elements[k]));
-        if (!element) {
-            TRACE_LINE(function, failureText);
-            return nullptr;
-        }
-        jni->SetObjectArrayElement(array.get(), k, element.get());
     }
     return array.release();
 }
 
-jintArray Brewgate::createJIntArray(int& status, void*& args) {
-    return buildArray<Element::Int>(*this, status, args, "Brewgate::createJIntArray",
-                                    "Fehler beim erzeugen des Integer-Arrays");
+template <Element E>
+typename JavaArrayOf<E>::Array exportedArray(const Brewgate& bridge, int& status, void* position) {
+    return static_cast<typename JavaArrayOf<E>::Array>(buildArray<E>(bridge, status, position));
 }
 
+}  // namespace
+
+jobjectArray Brewgate::createJStringArray(int& status, void*& args) {
+    return exportedArray<Element::Text>(*this, status, args);
+}
+
+jintArray Brewgate::createJIntArray(int& status, void*& args) { return exportedArray<Element::Int>(*this, status, args); }
+
 jintArray Brewgate::createJIntArrayOfLong(int& status, void*& args) {
-    return buildArray<Element::Long>(*this, status, args, "Brewgate::createJIntArrayOfLong", arrayFailure);
+    return exportedArray<Element::Long>(*this, status, args);
 }
 
 jshortArray Brewgate::createJShortArray(int& status, void*& args) {
-    return buildArray<Element::Short>(*this, status, args, "Brewgate::createJShortArray", arrayFailure);
+    return exportedArray<Element::Short>(*this, status, args);
 }
 
 jfloatArray Brewgate::createJFloatArray(int& status, void*& args) {
-    return buildArray<Element::Float>(*this, status, args, "Brewgate::createJFloatArray", arrayFailure);
+    return exportedArray<Element::Float>(*this, status, args);
 }
 
 jdoubleArray Brewgate::createJDoubleArray(int& status, void*& args) {
-    return buildArray<Element::Double>(*this, status, args, "Brewgate::createJDoubleArray", arrayFailure);
+    return exportedArray<Element::Double>(*this, status, args);
 }
 
 jcharArray Brewgate::createJCharArray(int& status, void*& args) {
-    return buildArray<Element::Char>(*this, status, args, "Brewgate::createJCharArray", arrayFailure);
+    return exportedArray<Element::Char>(*this, status, args);
 }
 
 // ---- characters and strings ----

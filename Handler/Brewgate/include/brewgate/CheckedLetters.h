@@ -67,7 +67,7 @@ enum class Reads : unsigned char { Int, Long, Double, NativeLong, Text, String, 
 
 struct Slot {
     Reads reads = Reads::Int;
-    Stored arrayOf = Stored::Nothing;  // Array: the element type; Nothing for object and nested arrays
+    JavaType arrayOf = JavaType::Object;  // Array: the element type; Object for object and nested arrays
     Element element = Element::None;   // Count, Elements: the native elements
     std::size_t rowAt = 0;             // where the letters of the slot's row start
     std::size_t rowLength = 0;
@@ -82,11 +82,17 @@ struct Reading {
     std::size_t refusedLength = 0;
 };
 
+// The Java element type of a '[' row as its JNI array type sees it: a
+// primitive's, or Object for object and nested arrays.
+constexpr JavaType arrayElement(const LetterRow& row) {
+    return row.isPlainArray() ? row.meaning().java : JavaType::Object;
+}
+
 template <std::size_t N>
 constexpr void addSlot(Reading<N>& reading, Reads reads, const LetterRow& row) {
     Slot& slot = reading.slot[reading.slots++];
     slot.reads = reads;
-    slot.arrayOf = row.isPlainArray() ? row.meaning().stored : Stored::Nothing;
+    slot.arrayOf = arrayElement(row);
     slot.element = row.hasMeaning() ? row.meaning().element : Element::None;
     slot.rowAt = row.at;
     slot.rowLength = row.length;
@@ -103,15 +109,17 @@ constexpr void refuse(Reading<N>& reading, const LetterRow& row, std::size_t len
 // Elements).
 constexpr Reads firstSlot(const LetterRow& row) {
     switch (row.carried()) {
+    case Carried::Nothing:  // no slot: count() is 0
+    case Carried::Int: return Reads::Int;
     case Carried::Long: return Reads::Long;
     case Carried::Double: return Reads::Double;
     case Carried::NativeLong: return Reads::NativeLong;
     case Carried::Text: return Reads::Text;
     case Carried::Elements: return Reads::Count;
     case Carried::Reference:
-        return row.marks > 0 ? Reads::Array : row.kind == RowKind::String ? Reads::String : Reads::Object;
-    default: return Reads::Int;
+        return row.marks > 0 ? Reads::Array : row.javaType() == JavaType::String ? Reads::String : Reads::Object;
     }
+    return Reads::Int;
 }
 
 // The argument slots of the letters, or the row the bridge refuses: a letter
@@ -166,21 +174,30 @@ using RowLetters = decltype(rowLetters<Text, At>(std::make_index_sequence<Length
 template <typename T>
 using Bare = std::remove_cv_t<std::remove_reference_t<T>>;
 
-// The JNI array type of a '[' row: the primitive element's, or an object array.
-template <Stored Element>
-struct JavaArray {
-    using type = jobjectArray;
-};
-template <> struct JavaArray<Stored::Boolean> { using type = jbooleanArray; };
-template <> struct JavaArray<Stored::Byte> { using type = jbyteArray; };
-template <> struct JavaArray<Stored::Char> { using type = jcharArray; };
-template <> struct JavaArray<Stored::Short> { using type = jshortArray; };
-template <> struct JavaArray<Stored::Int> { using type = jintArray; };
-template <> struct JavaArray<Stored::Long> { using type = jlongArray; };
-template <> struct JavaArray<Stored::Float> { using type = jfloatArray; };
-template <> struct JavaArray<Stored::Double> { using type = jdoubleArray; };
+// What JNI passes for a Java type, and for an array of it: one
+// specialisation per type, so a new Java type of the letter table is a
+// compile error here until it has its JNI types.
+template <JavaType>
+struct Jni;
+template <> struct Jni<JavaType::Void> { using value = void; };
+template <> struct Jni<JavaType::Boolean> { using value = jboolean; using array = jbooleanArray; };
+template <> struct Jni<JavaType::Byte> { using value = jbyte; using array = jbyteArray; };
+template <> struct Jni<JavaType::Char> { using value = jchar; using array = jcharArray; };
+template <> struct Jni<JavaType::Short> { using value = jshort; using array = jshortArray; };
+template <> struct Jni<JavaType::Int> { using value = jint; using array = jintArray; };
+template <> struct Jni<JavaType::Long> { using value = jlong; using array = jlongArray; };
+template <> struct Jni<JavaType::Float> { using value = jfloat; using array = jfloatArray; };
+template <> struct Jni<JavaType::Double> { using value = jdouble; using array = jdoubleArray; };
+template <> struct Jni<JavaType::String> { using value = jstring; using array = jobjectArray; };
+template <> struct Jni<JavaType::Object> { using value = jobject; using array = jobjectArray; };
 
-template <Reads R, Stored ArrayOf, Element E, typename Given>
+// The JNI array type of a '[' row with that element type.
+template <JavaType Element>
+struct JavaArray {
+    using type = typename Jni<Element>::array;
+};
+
+template <Reads R, JavaType ArrayOf, Element E, typename Given>
 constexpr bool takes() {
     using T = Bare<Given>;
     if constexpr (R == Reads::Int || R == Reads::Long || R == Reads::NativeLong || R == Reads::Count)
@@ -199,7 +216,7 @@ constexpr bool takes() {
         return std::is_convertible_v<Given, const typename NativeElement<E>::type*>;
 }
 
-template <Reads R, Stored ArrayOf, Element E, typename Given>
+template <Reads R, JavaType ArrayOf, Element E, typename Given>
 decltype(auto) pass(Given&& given) {
     if constexpr (R == Reads::Int || R == Reads::Count)
         return static_cast<int>(given);
@@ -309,46 +326,25 @@ decltype(auto) call(Call&& call, Args&&... args) {
 // Java calls a registered function directly, with the JNI type of each Java
 // parameter: JNIEnv*, jclass (a static method) or jobject (an instance
 // method), then one parameter per letter, returning the JNI type of the
-// return letters. The types are read from the letter table: a row's kind and
-// what its letter is stored as.
-
-// What JNI passes for a Java primitive, by what its letter is stored as.
-template <Stored Value>
-struct JavaPrimitive;
-template <> struct JavaPrimitive<Stored::Boolean> { using type = jboolean; };
-template <> struct JavaPrimitive<Stored::Byte> { using type = jbyte; };
-template <> struct JavaPrimitive<Stored::Char> { using type = jchar; };
-template <> struct JavaPrimitive<Stored::Short> { using type = jshort; };
-template <> struct JavaPrimitive<Stored::Int> { using type = jint; };
-template <> struct JavaPrimitive<Stored::Long> { using type = jlong; };
-template <> struct JavaPrimitive<Stored::Float> { using type = jfloat; };
-template <> struct JavaPrimitive<Stored::Double> { using type = jdouble; };
-
-// What JNI passes for a row without '[' marks, by its kind.
-template <RowKind Kind, Stored Value>
-struct JavaValue;
-template <Stored Value> struct JavaValue<RowKind::Primitive, Value> { using type = typename JavaPrimitive<Value>::type; };
-template <Stored Value> struct JavaValue<RowKind::String, Value> { using type = jstring; };
-template <Stored Value> struct JavaValue<RowKind::Object, Value> { using type = jobject; };
-template <Stored Value> struct JavaValue<RowKind::Nothing, Value> { using type = void; };
+// return letters. The types are read from the letter table: the Java type
+// of each row.
 
 // One Java type of the letters of a registered function.
 struct JavaRow {
-    RowKind kind = RowKind::Nothing;
-    Stored stored = Stored::Nothing;  // an array's: its element's for a plain array, Nothing for the others
+    JavaType java = JavaType::Void;  // an array's: its element's (Object for object and nested arrays)
     bool array = false;
     std::size_t rowAt = 0;
     std::size_t rowLength = 0;
 };
 
 // The JNI type of a row: the array type of its marks, or that of its value.
-template <bool Array, RowKind Kind, Stored Value>
+template <bool Array, JavaType Java>
 struct JniType {
-    using type = typename JavaValue<Kind, Value>::type;
+    using type = typename Jni<Java>::value;
 };
-template <RowKind Kind, Stored Value>
-struct JniType<true, Kind, Value> {
-    using type = typename JavaArray<Value>::type;
+template <JavaType Java>
+struct JniType<true, Java> {
+    using type = typename JavaArray<Java>::type;
 };
 
 enum class Refused : unsigned char { No, Letters, Native };
@@ -388,9 +384,8 @@ constexpr JavaRows<N> readJavaRows(std::string_view letters) {
         if (row.count() == 0)
             continue;
         JavaRow& java = rows.row[rows.count++];
-        java.kind = row.kind;
         java.array = row.marks > 0;
-        java.stored = (!java.array || row.isPlainArray()) && row.hasMeaning() ? row.meaning().stored : Stored::Nothing;
+        java.java = java.array ? arrayElement(row) : row.javaType();
         java.rowAt = row.at;
         java.rowLength = row.length;
     }
@@ -473,7 +468,7 @@ struct ReturnType {
 template <typename Text, std::size_t I, typename Given>
 constexpr void checkParameter() {
     constexpr JavaRow row = Registered<Text>::rows.row[I];
-    using Wanted = typename JniType<row.array, row.kind, row.stored>::type;
+    using Wanted = typename JniType<row.array, row.java>::type;
     (void)ParameterType<I + 3, RowLetters<Text, row.rowAt, row.rowLength>, Given, Wanted, std::is_same_v<Given, Wanted>>{};
 }
 
@@ -517,9 +512,9 @@ constexpr void checkReturn() {
     if constexpr (rows.refused != Refused::No || rows.types != 1 || rows.row[0].array) {
         (void)ReturnLetters<Shown, false>{};
     } else {
-        // V has no row of its own: a row of kind Nothing stands for it.
+        // V has no row of its own: a row of Java type Void stands for it.
         constexpr JavaRow row = rows.count == 0 ? JavaRow{} : rows.row[0];
-        using Wanted = typename JniType<false, row.kind, row.stored>::type;
+        using Wanted = typename JniType<false, row.java>::type;
         (void)ReturnType<Shown, Given, Wanted, std::is_same_v<Given, Wanted>>{};
     }
 }

@@ -49,22 +49,20 @@ enum class Carried : unsigned char {
     Elements     // an int count, then a pointer to that many native elements
 };
 
-// What a value becomes in the array form's jvalue, with its narrowing.
-enum class Stored : unsigned char {
-    Nothing,
-    Boolean,       // z: the low byte, any non-zero value true
-    Byte,          // b: the low byte
-    Char,          // c: the low 16 bits
-    Short,         // s: the low 16 bits
-    Int,           // i
-    Long,          // j
-    Float,         // f: the double narrowed to float
-    Double,        // d
-    NativeChar,    // c: a native char, its byte read as Latin-1
-    NarrowedLong,  // i: the platform's long narrowed to jint
-    Reference,     // l: the caller's reference, passed on
-    MadeString,    // l: a Java String made from the native text
-    MadeArray      // l: a Java array made from the native elements
+// The Java type of a row's value (for N a, of its elements): what JNI
+// passes for it and which jvalue member holds it.
+enum class JavaType : unsigned char { Void, Boolean, Byte, Char, Short, Int, Long, Float, Double, String, Object };
+
+// How the array form turns what the argument list carries into the Java
+// value.
+enum class Conversion : unsigned char {
+    None,          // V: no value
+    AsCarried,     // the carried value as the Java type holds it: Z any non-zero low byte true, B the
+                   // low byte, C and S the low 16 bits, F the double as float; the others unchanged
+    Latin1Char,    // N c: a native char, its byte read as Latin-1
+    NarrowedLong,  // N l: the platform's long narrowed to a Java int
+    MadeString,    // N g: a Java String made from the native text
+    MadeArray      // N a: a Java array made from the native elements
 };
 
 // The C type of a native array's elements (N a).
@@ -76,40 +74,41 @@ struct LetterMeaning {
     char letter;                  // the letter (after N, or after N a)
     std::string_view descriptor;  // its JNI descriptor text (an Object row adds its name and ';')
     Carried carried;              // what the argument list carries for it
-    Stored stored;                // what it becomes in a jvalue
+    JavaType java;                // the Java type it passes (N a: of the array's elements)
+    Conversion conversion;        // how the array form makes that Java value of what is carried
     Element element;              // N a: the native elements
     bool narrow;                  // the VM would read it from a va_list as a whole int
 };
 
 // clang-format off
 inline constexpr LetterMeaning letterMeanings[] = {
-    // kind               letter  descriptor              carried             stored                element           narrow
-    {RowKind::Primitive,   'Z', "Z",                    Carried::Int,        Stored::Boolean,      Element::None,   true},
-    {RowKind::Primitive,   'B', "B",                    Carried::Int,        Stored::Byte,         Element::None,   true},
-    {RowKind::Primitive,   'C', "C",                    Carried::Int,        Stored::Char,         Element::None,   true},
-    {RowKind::Primitive,   'S', "S",                    Carried::Int,        Stored::Short,        Element::None,   true},
-    {RowKind::Primitive,   'I', "I",                    Carried::Int,        Stored::Int,          Element::None,   false},
-    {RowKind::Primitive,   'L', "J",                    Carried::Long,       Stored::Long,         Element::None,   false},
-    {RowKind::Primitive,   'F', "F",                    Carried::Double,     Stored::Float,        Element::None,   false},
-    {RowKind::Primitive,   'D', "D",                    Carried::Double,     Stored::Double,       Element::None,   false},
-    {RowKind::String,      'G', "Ljava/lang/String;",   Carried::Reference,  Stored::Reference,    Element::None,   false},
-    {RowKind::Object,      'J', "L",                    Carried::Reference,  Stored::Reference,    Element::None,   false},
-    {RowKind::Nothing,     'V', "",                     Carried::Nothing,    Stored::Nothing,      Element::None,   false},
-    {RowKind::Nothing,     'v', "",                     Carried::Nothing,    Stored::Nothing,      Element::None,   false},
-    {RowKind::Native,      'c', "C",                    Carried::Int,        Stored::NativeChar,   Element::None,   false},
-    {RowKind::Native,      's', "S",                    Carried::Int,        Stored::Short,        Element::None,   false},
-    {RowKind::Native,      'i', "I",                    Carried::Int,        Stored::Int,          Element::None,   false},
-    {RowKind::Native,      'l', "I",                    Carried::NativeLong, Stored::NarrowedLong, Element::None,   false},
-    {RowKind::Native,      'f', "F",                    Carried::Double,     Stored::Float,        Element::None,   false},
-    {RowKind::Native,      'd', "D",                    Carried::Double,     Stored::Double,       Element::None,   false},
-    {RowKind::Native,      'g', "Ljava/lang/String;",   Carried::Text,       Stored::MadeString,   Element::None,   false},
-    {RowKind::NativeArray, 'c', "[C",                   Carried::Elements,   Stored::MadeArray,    Element::Char,   false},
-    {RowKind::NativeArray, 's', "[S",                   Carried::Elements,   Stored::MadeArray,    Element::Short,  false},
-    {RowKind::NativeArray, 'i', "[I",                   Carried::Elements,   Stored::MadeArray,    Element::Int,    false},
-    {RowKind::NativeArray, 'l', "[I",                   Carried::Elements,   Stored::MadeArray,    Element::Long,   false},
-    {RowKind::NativeArray, 'f', "[F",                   Carried::Elements,   Stored::MadeArray,    Element::Float,  false},
-    {RowKind::NativeArray, 'd', "[D",                   Carried::Elements,   Stored::MadeArray,    Element::Double, false},
-    {RowKind::NativeArray, 'g', "[Ljava/lang/String;",  Carried::Elements,   Stored::MadeArray,    Element::Text,   false},
+    // kind               letter  descriptor             carried              java              conversion                element           narrow
+    {RowKind::Primitive,   'Z', "Z",                    Carried::Int,        JavaType::Boolean, Conversion::AsCarried,    Element::None,   true},
+    {RowKind::Primitive,   'B', "B",                    Carried::Int,        JavaType::Byte,    Conversion::AsCarried,    Element::None,   true},
+    {RowKind::Primitive,   'C', "C",                    Carried::Int,        JavaType::Char,    Conversion::AsCarried,    Element::None,   true},
+    {RowKind::Primitive,   'S', "S",                    Carried::Int,        JavaType::Short,   Conversion::AsCarried,    Element::None,   true},
+    {RowKind::Primitive,   'I', "I",                    Carried::Int,        JavaType::Int,     Conversion::AsCarried,    Element::None,   false},
+    {RowKind::Primitive,   'L', "J",                    Carried::Long,       JavaType::Long,    Conversion::AsCarried,    Element::None,   false},
+    {RowKind::Primitive,   'F', "F",                    Carried::Double,     JavaType::Float,   Conversion::AsCarried,    Element::None,   false},
+    {RowKind::Primitive,   'D', "D",                    Carried::Double,     JavaType::Double,  Conversion::AsCarried,    Element::None,   false},
+    {RowKind::String,      'G', "Ljava/lang/String;",   Carried::Reference,  JavaType::String,  Conversion::AsCarried,    Element::None,   false},
+    {RowKind::Object,      'J', "L",                    Carried::Reference,  JavaType::Object,  Conversion::AsCarried,    Element::None,   false},
+    {RowKind::Nothing,     'V', "",                     Carried::Nothing,    JavaType::Void,    Conversion::None,         Element::None,   false},
+    {RowKind::Nothing,     'v', "",                     Carried::Nothing,    JavaType::Void,    Conversion::None,         Element::None,   false},
+    {RowKind::Native,      'c', "C",                    Carried::Int,        JavaType::Char,    Conversion::Latin1Char,   Element::None,   false},
+    {RowKind::Native,      's', "S",                    Carried::Int,        JavaType::Short,   Conversion::AsCarried,    Element::None,   false},
+    {RowKind::Native,      'i', "I",                    Carried::Int,        JavaType::Int,     Conversion::AsCarried,    Element::None,   false},
+    {RowKind::Native,      'l', "I",                    Carried::NativeLong, JavaType::Int,     Conversion::NarrowedLong, Element::None,   false},
+    {RowKind::Native,      'f', "F",                    Carried::Double,     JavaType::Float,   Conversion::AsCarried,    Element::None,   false},
+    {RowKind::Native,      'd', "D",                    Carried::Double,     JavaType::Double,  Conversion::AsCarried,    Element::None,   false},
+    {RowKind::Native,      'g', "Ljava/lang/String;",   Carried::Text,       JavaType::String,  Conversion::MadeString,   Element::None,   false},
+    {RowKind::NativeArray, 'c', "[C",                   Carried::Elements,   JavaType::Char,    Conversion::MadeArray,    Element::Char,   false},
+    {RowKind::NativeArray, 's', "[S",                   Carried::Elements,   JavaType::Short,   Conversion::MadeArray,    Element::Short,  false},
+    {RowKind::NativeArray, 'i', "[I",                   Carried::Elements,   JavaType::Int,     Conversion::MadeArray,    Element::Int,    false},
+    {RowKind::NativeArray, 'l', "[I",                   Carried::Elements,   JavaType::Int,     Conversion::MadeArray,    Element::Long,   false},
+    {RowKind::NativeArray, 'f', "[F",                   Carried::Elements,   JavaType::Float,   Conversion::MadeArray,    Element::Float,  false},
+    {RowKind::NativeArray, 'd', "[D",                   Carried::Elements,   JavaType::Double,  Conversion::MadeArray,    Element::Double, false},
+    {RowKind::NativeArray, 'g', "[Ljava/lang/String;",  Carried::Elements,   JavaType::String,  Conversion::MadeArray,    Element::Text,   false},
 };
 // clang-format on
 
@@ -167,6 +166,14 @@ struct LetterRow {
     // What the argument list carries for the row: a '[' row is an array reference.
     constexpr Carried carried() const {
         return marks > 0 ? Carried::Reference : hasMeaning() ? meaning().carried : Carried::Nothing;
+    }
+    // The Java type the row passes: a '[' row passes a reference, as an object does.
+    constexpr JavaType javaType() const {
+        return marks > 0 ? JavaType::Object : hasMeaning() ? meaning().java : JavaType::Void;
+    }
+    // How the array form makes the row's Java value: a '[' row's reference is passed on.
+    constexpr Conversion conversion() const {
+        return marks > 0 ? Conversion::AsCarried : hasMeaning() ? meaning().conversion : Conversion::None;
     }
     // The VM would read the row's value from a va_list as a whole int.
     constexpr bool isNarrow() const { return marks == 0 && hasMeaning() && meaning().narrow; }
