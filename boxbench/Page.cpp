@@ -24,10 +24,6 @@ void ElementPool::destroy(int* element) {
         delete element;
 }
 
-bool ElementPool::holds(const int* element) const {
-    return elements.count(const_cast<int*>(element)) == 1;
-}
-
 ElementPool& pagePool() {
     // Outside a page (only in tests of the frame) a process-wide pool serves.
     static ElementPool fallback;

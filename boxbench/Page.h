@@ -27,8 +27,6 @@ public:
     int* make(int value);
     // Deletes an element the pool holds; NULL is ignored.
     void destroy(int* element);
-    bool holds(const int* element) const;
-    std::size_t size() const { return elements.size(); }
 
 private:
     std::unordered_set<int*> elements;

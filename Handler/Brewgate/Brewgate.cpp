@@ -142,6 +142,7 @@ struct CallCore {
 namespace {
 
 using brewgate::argumentList;
+using brewgate::leavePending;
 using brewgate::CachedCall;
 using brewgate::CallKey;
 using brewgate::CallCore;
@@ -155,6 +156,7 @@ using brewgate::detail::Conversion;
 using brewgate::detail::JavaType;
 using brewgate::detail::shownLetter;
 using brewgate::statusClassNotFound;
+using brewgate::statusOk;
 using brewgate::statusExceptionPending;
 using brewgate::statusMethodNotFound;
 using brewgate::statusMissingSemicolon;
@@ -264,7 +266,7 @@ jclass lookUpClass(Brewgate& bridge, int& status, const char* name) {
         status = statusClassNotFound;
         return nullptr;
     }
-    env->ExceptionCheck();  // -Xcheck:jni wants every FindClass checked
+    leavePending(env);  // -Xcheck:jni wants every FindClass asked, found or not
     return cls;
 }
 
@@ -554,7 +556,7 @@ void readArguments(Brewgate& bridge, int& status, std::string_view letters, std:
         made.add(read.reference);
         // A failed Java string or array leaves its exception (or a refusal
         // status) behind: no further JNI call may follow.
-        if (status != 0 || bridge.jvmHandler->env->ExceptionCheck())
+        if (status != statusOk || bridge.jvmHandler->env->ExceptionCheck())
             return;
     }
 }
@@ -619,7 +621,7 @@ struct StaticTarget {
     void useCached(jclass cached) { cachedClass = cached; }
     jmethodID lookUp(Brewgate& bridge, int& status, const char* methodName, const char* descriptor) {
         cls.reset(lookUpClass(bridge, status, className));
-        return status == 0 ? lookUpStaticMethod(bridge.jvmHandler->env, status, cls.get(), methodName, descriptor)
+        return status == statusOk ? lookUpStaticMethod(bridge.jvmHandler->env, status, cls.get(), methodName, descriptor)
                            : nullptr;
     }
     jclass classToKeep(JNIEnv* env) const { return static_cast<jclass>(env->NewGlobalRef(cls.get())); }
@@ -674,7 +676,7 @@ struct ConstructorTarget {
     void useCached(jclass) {}
     jmethodID lookUp(Brewgate& bridge, int& status, const char* methodName, const char* descriptor) {
         cls.reset(lookUpClass(bridge, status, className));
-        if (status != 0)
+        if (status != statusOk)
             return nullptr;
         return lookUpMethod(bridge.jvmHandler->env, "Brewgate::Brewgate", status, cls.get(), methodName, descriptor);
     }
@@ -773,7 +775,7 @@ jmethodID resolveMethod(Brewgate& bridge, int& status, Target& target, CallPlan&
         return plan.method;
     }
     jmethodID method = target.lookUp(bridge, status, site.methodName, plan.sig.descriptor.c_str());
-    if (status == 0 && cache != nullptr)
+    if (status == statusOk && cache != nullptr)
         keepCall(*cache, bridge.jvmHandler->env, target, site, method, std::move(plan.sig));
     return method;
 }
@@ -821,24 +823,24 @@ Value<Result> callJava(Brewgate& bridge, int& status, Target& target, const Call
             return Value<Result>{};
     }
     jmethodID method = resolveMethod(bridge, status, target, plan, site, cache);
-    if (status != 0)
+    if (status != statusOk)
         return Value<Result>{};
     Value<Result> result = arrayForm ? target.call(env, method, values.data()) : target.call(env, method, args);
-    env->ExceptionCheck();  // whatever Java threw stays pending for the host
+    leavePending(env);  // whatever Java threw stays pending for the host
     return result;
 }
 
 template <typename Result>
 Value<Result> staticCall(Brewgate& bridge, int& status, const CallSite& site, const char* className,
                          va_list& args) {
-    status = 0;
+    status = statusOk;
     StaticTarget<Result> target{className, LocalRef<jclass>(bridge.jvmHandler->env, nullptr)};
     return callJava<Result>(bridge, status, target, site, args);
 }
 
 template <typename Result>
 Value<Result> instanceCall(Brewgate& bridge, int& status, const CallSite& site, va_list& args) {
-    status = 0;
+    status = statusOk;
     InstanceTarget<Result> target{bridge.getPtrToJObj()};
     return callJava<Result>(bridge, status, target, site, args);
 }
@@ -861,7 +863,7 @@ jclass stringClassFor(Brewgate& bridge, int& status, LocalRef<jclass>& found) {
     if (cache != nullptr && cache->stringClass != nullptr)
         return cache->stringClass;
     found.reset(lookUpClass(bridge, status, "java/lang/String"));
-    if (cache != nullptr && status == 0)
+    if (cache != nullptr && status == statusOk)
         cache->stringClass = static_cast<jclass>(bridge.jvmHandler->env->NewGlobalRef(found.get()));
     return found.get();
 }
@@ -871,12 +873,12 @@ template <MessageEnd end>
 jstring checkedString(Brewgate& bridge, int& status, jobject result, const char* function) {
     JNIEnv* env = bridge.jvmHandler->env;
     LocalRef<jobject> owned(env, result);
-    if (status != 0 || env->ExceptionCheck())
+    if (status != statusOk || env->ExceptionCheck())
         return nullptr;
     const char* const lineEnd = end == MessageEnd::OwnLineEnd ? "\n" : "";
     LocalRef<jclass> found(env, nullptr);
     jclass stringClass = stringClassFor(bridge, status, found);
-    if (status != 0) {
+    if (status != statusOk) {
         status = statusNoStringClass;
         TRACE_LINE(function, "Klasse 'java/lang/String' wurde nicht gefunden.", lineEnd);
         return nullptr;
@@ -893,17 +895,17 @@ jstring checkedString(Brewgate& bridge, int& status, jobject result, const char*
 char* nativeString(Brewgate& bridge, int& status, jobject result, const char* function) {
     LocalRef<jstring> string(bridge.jvmHandler->env,
                              checkedString<MessageEnd::Plain>(bridge, status, result, function));
-    if (status != 0 || string.get() == nullptr)
+    if (status != statusOk || string.get() == nullptr)
         return nullptr;
     return bridge.getNativeString(status, string.get());
 }
 
 // Nc: the Java character as a native one, 0 when anything failed.
 char nativeChar(Brewgate& bridge, int& status, jchar result, const char*) {
-    if (status != 0 || bridge.jvmHandler->env->ExceptionCheck())
+    if (status != statusOk || bridge.jvmHandler->env->ExceptionCheck())
         return 0;
     const char converted = bridge.getNativeChar(status, result);
-    return status == 0 ? converted : 0;
+    return status == statusOk ? converted : 0;
 }
 
 }  // namespace
@@ -925,7 +927,7 @@ std::string javaClassName(JNIEnv* env, jobject object) {
         return {};
     const char* bytes = env->GetStringUTFChars(name.get(), nullptr);
     if (bytes == nullptr) {
-        env->ExceptionCheck();
+        leavePending(env);  // the VM's OutOfMemoryError
         return {};
     }
     std::string text = bytes;
@@ -994,23 +996,22 @@ bool namesOneReference(int& status, const char* function, std::string_view resul
 int Brewgate::debugLines = Brewgate::YES;
 int Brewgate::cacheLookups = Brewgate::NO;
 
-Brewgate::Brewgate()
-    : jObj(nullptr), className(staticCallName), jvmHandler(nullptr), lookupCache(nullptr) {
+Brewgate::Brewgate() : className(staticCallName) {
     jvmHandler = new JVMHandler(className.c_str());
 }
 
 Brewgate::Brewgate(const char* name)
-    : jObj(nullptr), className(orEmpty(name)), jvmHandler(nullptr), lookupCache(nullptr) {
+    : className(orEmpty(name)) {
     jvmHandler = new JVMHandler(className.c_str());
     const char* function = "Brewgate::Brewgate";
-    int status = 0;
+    int status = statusOk;
     if (!javaCallable(*this, status, function))
         return;
     LocalRef<jclass> cls(env(), lookUpClass(*this, status, className.c_str()));
-    if (status != 0)
+    if (status != statusOk)
         return;
     jmethodID constructor = lookUpMethod(env(), function, status, cls.get(), "<init>", "()V");
-    if (status != 0)
+    if (status != statusOk)
         return;
     LocalRef<jobject> instance(env(), env()->NewObject(cls.get(), constructor));
     if (env()->ExceptionCheck() || instance.get() == nullptr) {
@@ -1023,11 +1024,11 @@ Brewgate::Brewgate(const char* name)
 }
 
 Brewgate::Brewgate(const char* name, const char* letters, ...)
-    : jObj(nullptr), className(orEmpty(name)), jvmHandler(nullptr), lookupCache(nullptr) {
+    : className(orEmpty(name)) {
     // The handler comes first: converting native arguments needs the VM.
     jvmHandler = new JVMHandler(className.c_str());
     const char* function = "Brewgate::Brewgate";
-    int status = 0;
+    int status = statusOk;
     ConstructorTarget target{className.c_str(), LocalRef<jclass>(env(), nullptr)};
     va_list args;
     va_start(args, letters);
@@ -1045,15 +1046,14 @@ Brewgate::Brewgate(const char* name, const char* letters, ...)
         TRACE_LINE(function, "Can't create Global Reference of Java-Class ", className);
 }
 
-Brewgate::Brewgate(jobject instance)
-    : jObj(nullptr), className(), jvmHandler(nullptr), lookupCache(nullptr) {
+Brewgate::Brewgate(jobject instance) {
     jvmHandler = new JVMHandler("");
     const char* function = "Brewgate::Brewgate";
     if (instance == nullptr) {
         TRACE_LINE(function, "Reference to adopt is NULL: no instance");
         return;
     }
-    int status = 0;
+    int status = statusOk;
     if (!javaCallable(*this, status, function))
         return;
     // A weak global reference whose object was collected is JNI's null.
@@ -1108,7 +1108,7 @@ jobject Brewgate::getPtrToJObj() { return jObj; }
 void Brewgate::printException() {
     if (JVMHandler::isRunning != YES || jvmHandler == nullptr || env() == nullptr)
         return;
-    int status = 0;
+    int status = statusOk;
     if (!vmReachable(*this, status, "Brewgate::printException"))
         return;  // another thread's: its env is not this thread's
     JNIEnv* jni = env();
@@ -1172,7 +1172,7 @@ char* Brewgate::createReturnType(int& status, const char* letters, const char* c
         status = statusNotOneType;
         return nullptr;
     }
-    return status == 0 ? newDescriptorBuffer(descriptor) : nullptr;
+    return status == statusOk ? newDescriptorBuffer(descriptor) : nullptr;
 }
 
 // ---- the call families ----
@@ -1229,7 +1229,7 @@ namespace {
 template <typename Core>
 jobject callAs(int& status, const char* function, const char* methodName, const char* resultLetters,
                const char* letters, Core core) {
-    status = 0;
+    status = statusOk;
     const std::string_view result = orEmpty(resultLetters);
     if (!namesOneReference(status, function, result))
         return nullptr;
@@ -1262,7 +1262,7 @@ char* Brewgate::takeException(int& status) {
     const char* function = "Brewgate::takeException";
     if (!vmReachable(*this, status, function))
         return nullptr;
-    status = 0;
+    status = statusOk;
     JNIEnv* jni = env();
     LocalRef<jthrowable> thrown(jni, jni->ExceptionOccurred());
     if (!thrown)
@@ -1330,7 +1330,7 @@ std::unique_ptr<char[]> nativeDescriptor(int& status, RegistrationForm form, con
     int count = 0;
     std::unique_ptr<char[]> descriptor(
         Brewgate::createSignature(status, letters, returned.get(), arrayForm, count, className, methodName));
-    if (status != 0)
+    if (status != statusOk)
         return nullptr;
     if (arrayForm == Brewgate::YES) {
         status = statusNativeLetterRegistered;
@@ -1351,10 +1351,10 @@ int registerNatives(JNIEnv* env, const char* function, jclass cls, const JNINati
         method.signature = const_cast<char*>(names.back()->get());
     }
     const jint result = env->RegisterNatives(cls, vmMethods.data(), count);
-    env->ExceptionCheck();
-    if (result == 0) {
+    leavePending(env);  // a refusal's NoSuchMethodError is the host's
+    if (result == JNI_OK) {
         TRACE_LINE(function, "..fertig");
-        return 0;
+        return statusOk;
     }
     TRACE_LINE(function, "! Can't register functions !");
     return statusRegistrationRefused;
@@ -1365,7 +1365,7 @@ int registerNatives(JNIEnv* env, const char* function, jclass cls, const JNINati
 int Brewgate::registerFunction(const char* name, const char* methodName, const char* letters,
                                const char* returnLetters, void* function) {
     const char* traced = "Brewgate::registerFunction";
-    int status = 0;
+    int status = statusOk;
     if (!javaCallable(*this, status, traced))
         return status;
     if (incomplete(traced, methodName, letters, returnLetters, function))
@@ -1375,7 +1375,7 @@ int Brewgate::registerFunction(const char* name, const char* methodName, const c
     if (descriptor == nullptr)
         return status;
     LocalRef<jclass> cls(env(), lookUpClass(*this, status, name));
-    if (status != 0)
+    if (status != statusOk)
         return status;
     TRACE_LINE(traced, "Methode ", methodName, " der Klasse ", name, " wird registriert...");
     const JNINativeMethod method{const_cast<char*>(methodName), descriptor.get(), function};
@@ -1384,7 +1384,7 @@ int Brewgate::registerFunction(const char* name, const char* methodName, const c
 
 int Brewgate::registerFunctions(const char* name, CFunctions* functions, int count) {
     const char* traced = "Brewgate::registerFunctions";
-    int status = 0;
+    int status = statusOk;
     if (!javaCallable(*this, status, traced))
         return status;
     const std::size_t records = count > 0 ? static_cast<std::size_t>(count) : 0;
@@ -1398,7 +1398,7 @@ int Brewgate::registerFunctions(const char* name, CFunctions* functions, int cou
             return statusNullArgument;
     }
     LocalRef<jclass> cls(env(), lookUpClass(*this, status, name));
-    if (status != 0)
+    if (status != statusOk)
         return status;
     std::vector<JNINativeMethod> table(records);
     std::vector<std::unique_ptr<char[]>> descriptors(records);
@@ -1459,37 +1459,38 @@ constexpr const char* arrayFailure = "Fehler beim erzeugen des Integer-Arrays.";
 template <Element E>
 struct JavaArrayOf;
 
-// Primitive elements: one copy into the array, converted first where the
-// native type is not the Java one.
+// Primitive elements: one copy into the array; elements whose native type
+// is not the Java one go through a converted copy first.
 template <typename JavaElement, typename JavaArray, JavaArray (JNIEnv::*make)(jsize),
           void (JNIEnv::*fill)(JavaArray, jsize, jsize, const JavaElement*)>
 struct PrimitiveArray {
     using Array = JavaArray;
     static Array made(JNIEnv* env, jsize length) { return (env->*make)(length); }
-    template <typename Native, typename Convert>
-    static bool filled(JNIEnv* env, Array array, jsize length, const Native* elements, Convert convert) {
-        if constexpr (std::is_same_v<Native, JavaElement>) {
-            (void)convert;
-            (env->*fill)(array, 0, length, elements);
-        } else {
-            std::vector<JavaElement> staging(static_cast<std::size_t>(length));
-            std::transform(elements, elements + length, staging.begin(), convert);
-            (env->*fill)(array, 0, length, staging.data());
-        }
+    static bool copied(JNIEnv* env, Array array, jsize length, const JavaElement* elements) {
+        (env->*fill)(array, 0, length, elements);
         return true;
+    }
+    template <typename Native, typename Convert>
+    static bool converted(JNIEnv* env, Array array, jsize length, const Native* elements, Convert convert) {
+        std::vector<JavaElement> staging(static_cast<std::size_t>(length));
+        std::transform(elements, elements + length, staging.begin(), convert);
+        return copied(env, array, length, staging.data());
     }
 };
 
-#define BREWGATE_JAVA_ARRAY(E, Type, Java, Builder, Failure)                                               \
-    template <>                                                                                           \
-    struct JavaArrayOf<Element::E>                                                                        \
-        : PrimitiveArray<Java, Java##Array, &JNIEnv::New##Type##Array, &JNIEnv::Set##Type##ArrayRegion> {  \
-        static constexpr const char* builder = Builder;                                                   \
-        static constexpr const char* failure = Failure;                                                   \
-        static bool fill(JNIEnv* env, Array array, jsize length,                                          \
-                         const brewgate::detail::NativeElement<Element::E>::type* elements) {             \
-            return filled(env, array, length, elements, [](auto value) { return static_cast<Java>(value); }); \
-        }                                                                                                 \
+#define BREWGATE_JAVA_ARRAY(E, Type, Java, Builder, Failure)                                                  \
+    template <>                                                                                              \
+    struct JavaArrayOf<Element::E>                                                                           \
+        : PrimitiveArray<Java, Java##Array, &JNIEnv::New##Type##Array, &JNIEnv::Set##Type##ArrayRegion> {     \
+        static constexpr const char* builder = Builder;                                                      \
+        static constexpr const char* failure = Failure;                                                      \
+        template <typename Given> /* a template, so that if constexpr leaves the other branch out */       \
+        static bool fill(JNIEnv* env, Array array, jsize length, const Given* elements) {                    \
+            if constexpr (std::is_same_v<Given, Java>)                                                       \
+                return copied(env, array, length, elements);                                                 \
+            else                                                                                             \
+                return converted(env, array, length, elements, [](Given value) { return static_cast<Java>(value); }); \
+        }                                                                                                    \
     };
 BREWGATE_JAVA_ARRAY(Short, Short, jshort, "Brewgate::createJShortArray", arrayFailure)
 BREWGATE_JAVA_ARRAY(Int, Int, jint, "Brewgate::createJIntArray", "Fehler beim erzeugen des Integer-Arrays")
@@ -1503,7 +1504,7 @@ struct JavaArrayOf<Element::Char> : PrimitiveArray<jchar, jcharArray, &JNIEnv::N
     static constexpr const char* builder = "Brewgate::createJCharArray";
     static constexpr const char* failure = arrayFailure;
     static bool fill(JNIEnv* env, Array array, jsize length, const char* elements) {
-        return filled(env, array, length, elements, unicodeOf);
+        return converted(env, array, length, elements, unicodeOf);
     }
 };
 
@@ -1545,7 +1546,7 @@ jarray buildArray(const Brewgate& bridge, int& status, void* position) {
     using Java = JavaArrayOf<E>;
     const char* function = Java::builder;
     va_list& list = argumentList(position);
-    status = 0;
+    status = statusOk;
     const int length = va_arg(list, int);
     const Native* elements = va_arg(list, const Native*);
     if (!javaCallable(bridge, status, function))
@@ -1618,7 +1619,7 @@ char* Brewgate::getNativeString(int& status, jstring s) {
     JNIEnv* jni = env();
     const char* bytes = jni->GetStringUTFChars(s, nullptr);
     if (bytes == nullptr) {
-        jni->ExceptionCheck();
+        leavePending(jni);  // the VM's OutOfMemoryError
         return nullptr;
     }
     const std::string text = brewgate::joinSurrogatePairs(bytes);

@@ -35,7 +35,7 @@ void startLog(int& status, FILE* file, const TimeStamp& stamp) {
     if (file != nullptr)
         std::fprintf(file, " -----< Start of Logfile at: %s >-----\n", stamp.text);
     Brewlog::init = true;
-    status = brewgate::statusOk;
+    status = brewgate::logOk;
 }
 
 // Generated names are taken only if no file has them yet: two hosts started
@@ -90,7 +90,7 @@ void Brewlog::closeTmpFile(int& status) {
     std::fclose(javaMsgFile);
     javaMsgFile = nullptr;
     init = false;
-    status = brewgate::statusOk;
+    status = brewgate::logOk;
 }
 
 int Brewlog::printLn(const char* text) {
@@ -132,7 +132,7 @@ void JNICALL Brewlog::jvm_abort() {
     std::fputs("[ABORT WARNUNG\t: Eine Java Methode hat das Programm mit abort abgebrochen.]\n",
                javaMsgFile);
     std::fflush(javaMsgFile);
-    int status = 0;
+    int status = brewgate::logOk;
     closeTmpFile(status);
     std::exit(1);
 }

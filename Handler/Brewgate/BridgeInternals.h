@@ -1,8 +1,8 @@
 #ifndef BREWGATE_BRIDGE_INTERNALS_H
 #define BREWGATE_BRIDGE_INTERNALS_H
 
-// What Brewgate.cpp needs beside the class and hosts never see: the
-// argument position of the exported forms and the status names.
+// What the library's sources share and hosts never see: the argument
+// position of the exported forms, the status names, and small helpers.
 
 #include <cstdarg>
 #include <cstring>
@@ -21,6 +21,11 @@ namespace brewgate {
 inline va_list& argumentList(void* position) { return *static_cast<va_list*>(position); }
 
 inline const char* orEmpty(const char* text) { return text != nullptr ? text : ""; }
+
+// After a JNI call that can throw, JNI wants the exception asked for before
+// the next call (-Xcheck:jni warns otherwise). Where the bridge leaves the
+// exception pending for the host, it asks and drops the answer.
+inline void leavePending(JNIEnv* env) { (void)env->ExceptionCheck(); }
 
 // A native text handed to the caller: a new char[] it releases.
 inline char* newNativeText(const std::string& text) {

@@ -11,6 +11,7 @@
 
 #include <brewgate/BrewgateHandles.h>
 #include <brewgate/Brewlog.h>
+#include "BridgeInternals.h"
 #include "Statuses.h"
 #include "TraceLine.h"
 #include "fundak.h"
@@ -87,7 +88,9 @@ std::shared_ptr<ThreadAttachment> thisThreadsAttachment() {
 namespace {
 
 using brewgate::LocalRef;
-using brewgate::statusOk;
+using brewgate::logOk;
+using brewgate::startUpOk;
+using brewgate::streamOk;
 using brewgate::statusPrintLnRefused;
 using brewgate::statusStreamNotReady;
 using brewgate::statusStreamRefused;
@@ -191,7 +194,7 @@ void registerPrintLn(JNIEnv* env, int& status) {
     TRACE_LINE("JVMHandler::startJVM", "Methode cPrintLn der Klasse NativeOutputStream wird registriert...");
     JNINativeMethod printLn{const_cast<char*>("cPrintLn"), const_cast<char*>("(Ljava/lang/String;)I"),
                             reinterpret_cast<void*>(&Java_NativeOutputStream_cPrintLn)};
-    if (env->RegisterNatives(outputClass.get(), &printLn, 1) == 0) {
+    if (env->RegisterNatives(outputClass.get(), &printLn, 1) == JNI_OK) {
         JVMHandler::printLnRegistered = JVMHandler::YES;
         TRACE_LINE("JVMHandler::startJVM", "..fertig.\n");
     } else {
@@ -266,9 +269,9 @@ int requestStream(char stream, char target, EnvReport report) {
             traceEnvFailure("JVMHandler::setJavaStream", __LINE__, result);
         return 0;
     }
-    int status = 0;
+    int status = streamOk;
     JVMHandler::callJavaSetStream(env, status, stream, target);
-    return status == 0 ? 1 : 0;
+    return status == streamOk ? 1 : 0;
 }
 
 // DestroyJavaVM waits until the calling thread is the VM's last non-daemon
@@ -284,14 +287,14 @@ void endVM(const brewgate::ThreadAttachment& starter, bool onStartingThread, int
         return;
     }
     TRACE_LINE("JVMHandler::~JVMHandler", "\nJava VM wird beendet, warte bis alle Java Prozesse beendet sind...");
-    if (JVM::jvm->DestroyJavaVM() == 0) {
+    if (JVM::jvm->DestroyJavaVM() == JNI_OK) {
         vmCreated = JVM::NO;
         JVM::isRunning = JVM::NO;
         TRACE_LINE("JVMHandler::~JVMHandler", " ..fertig.");
     } else {
         TRACE_LINE("JVMHandler::~JVMHandler", "..FEHLER beim beenden der Java VM!");
     }
-    int status = 0;
+    int status = logOk;
     Brewlog::closeTmpFile(status);
 }
 
@@ -300,13 +303,13 @@ void endVM(const brewgate::ThreadAttachment& starter, bool onStartingThread, int
 JVMHandler::JVMHandler(const char* name)
     : env(nullptr), ownsVM(NO), attachedHere(NO), handlerName(name != nullptr ? name : ""),
       thread_(brewgate::thisThreadsAttachment()) {
-    int status = 0;
+    int status = startUpOk;
     if (isRunning == NO && isStarted == NO) {
         isStarted = YES;
         ownsVM = YES;
         thread_->startedVM = true;
         startJVM(status);
-        if (status != statusOk)
+        if (status != startUpOk)
             std::exit(status);
         isRunning = YES;
     } else if (isRunning == NO) {
@@ -362,7 +365,7 @@ void JVMHandler::startJVM(int& status) {
     }
     if (vfprtHook != nullptr) {
         if (vfprtHook == brewlogPrintHook()) {
-            int logStatus = 0;
+            int logStatus = logOk;
             Brewlog::openTmpFile(logStatus);
         }
         options.push_back({"vfprintf", vfprtHook});
@@ -557,7 +560,7 @@ void JVMHandler::callJavaSetStream(JNIEnv* env, int& status, char stream, char t
     }
     if (method == nullptr)
         status = statusStreamRefused;
-    if (status != statusOk)
+    if (status != streamOk)
         return;
 
     TRACE_LINE(function, "Die Consolenausgabe fuer System.out von Java wird umgeleitet...");
@@ -587,10 +590,8 @@ void JVMHandler::callJavaSetStream(JNIEnv* env, int& status, char stream, char t
         return;
     }
     env->CallStaticVoidMethod(switchClass.get(), switchMethod);
-    // An exception thrown by the switch method stays pending for the host, so
-    // it is asked for but not cleared. Asking is what JNI requires after a
-    // call into Java before any further call (-Xcheck:jni warns otherwise).
-    env->ExceptionCheck();
+    // An exception thrown by the switch method stays pending for the host.
+    brewgate::leavePending(env);
     TRACE_LINE(function, "..fertig.");
     // The redirection works, but with no log open every line Java writes on
     // that stream is dropped; say so once, where it is done.

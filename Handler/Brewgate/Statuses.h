@@ -1,18 +1,18 @@
 #ifndef BREWGATE_STATUSES_H
 #define BREWGATE_STATUSES_H
 
-// Every status code of the Java side, by name: the int& statuses of
-// Brewgate, JVMHandler and Brewlog, registration's results and the exit codes
-// of a failed start-up. The interface keeps its ints (the table for hosts
-// stands in Brewgate.h); the enum is unscoped so that each name is an int
-// where one is wanted. The log and the redirection number their failures on
-// their own, so some values have two names.
+// Every status code of the Java side, by name, one enum per code space: the
+// bridge's int& statuses and registration's results, start-up's exit codes,
+// a redirection's statuses and the log's. The interface keeps its ints (the
+// table for hosts stands in Brewgate.h); the enums are unscoped so that each
+// name is an int where one is wanted. The code spaces overlap in value (1 is
+// a class not found, a failed start-up, a refused redirection and a log
+// already open): compare a status only with names of its own space.
 namespace brewgate {
 
-enum Status : int {
+// The bridge: Brewgate's statuses and registration's results.
+enum BridgeStatus : int {
     statusOk = 0,
-
-    // The bridge.
     statusClassNotFound = 1,             // findClass
     statusMethodNotFound = 2,            // the method lookups; the object's class not obtained
     statusUnknownLetter = 5,             // a letter, or an array element letter, not known
@@ -28,19 +28,29 @@ enum Status : int {
     statusNotAString = 312,              // the result of G or Ng is no String
     statusNativeLetterRegistered = 401,  // a native letter in a function to register
     statusRegistrationRefused = 402,     // RegisterNatives refused
-    statusNotOneType = 501,              // return letters that name no type or several
+    statusNotOneType = 501               // return letters that name no type or several
+};
 
-    // Start-up (also the process's exit code).
-    statusStartUpFailed = 1,      // the VM not created, NativeOutputStream missing, a thread
-                                  // not attached, or a second start after the VM's end
-    statusPrintLnRefused = 702,   // cPrintLn could not be bound
+// Start-up: also the process's exit code when it fails. A failed deferred
+// redirection ends start-up with its own StreamStatus.
+enum StartUpStatus : int {
+    startUpOk = 0,
+    statusStartUpFailed = 1,     // the VM not created, NativeOutputStream missing, a thread
+                                 // not attached, or a second start after the VM's end
+    statusPrintLnRefused = 702   // cPrintLn could not be bound
+};
 
-    // A redirection of System.out or System.err.
-    statusStreamRefused = 1,      // a letter outside the table, or SetStdOutToNative missing
-    statusSwitchNotFound = 2,     // the chosen switch method missing
-    statusStreamNotReady = 3,     // no log object, or cPrintLn not bound at start-up
+// A redirection of System.out or System.err.
+enum StreamStatus : int {
+    streamOk = 0,
+    statusStreamRefused = 1,   // a letter outside the table, or SetStdOutToNative missing
+    statusSwitchNotFound = 2,  // the chosen switch method missing
+    statusStreamNotReady = 3   // no log object, or cPrintLn not bound at start-up
+};
 
-    // The log.
+// The log.
+enum LogStatus : int {
+    logOk = 0,
     statusLogAlreadyOpen = 1,
     statusLogNotOpen = 2
 };

@@ -114,10 +114,9 @@ bool walkFormat(const char* format, Text text, OnField onField) {
 
 }  // namespace
 
+// The walk stops at the first field, if there is one.
 bool hasField(const char* format) {
-    bool found = false;
-    walkFormat(format, [](char) { return true; }, [&](Field, bool) { return !(found = true); });
-    return found;
+    return !walkFormat(format, [](char) { return true; }, [](Field, bool) { return false; });
 }
 
 namespace {

@@ -18,7 +18,6 @@ public:
 
     // Characters of the current line (its line end included) not read yet.
     std::streamsize pendingInLine() const { return egptr() - gptr(); }
-    bool atEnd() const { return ended; }
 
 protected:
     int_type underflow() override;

@@ -133,6 +133,17 @@ constexpr bool isClassObject = std::is_class_v<std::remove_cv_t<std::remove_refe
 template <typename... Args>
 constexpr bool anyClassObject = (isClassObject<Args> || ...);
 
+template <typename T>
+constexpr bool isCheckedLetters = false;
+template <typename Text>
+constexpr bool isCheckedLetters<CheckedLetters<Text>> = true;
+
+// callStaticAs and callObjectAs are the templates' when either letters
+// argument is checked, or a class object would go through the plain ones.
+template <typename Result, typename Text, typename... Args>
+constexpr bool checkedOrRefused =
+    isCheckedLetters<Result> || isCheckedLetters<Text> || anyClassObject<Args...>;
+
 // The body of a plain call given a class object: a compile error that names
 // each such argument's position.
 template <typename Returned, typename... Args, std::size_t... I>
@@ -171,9 +182,9 @@ public:
     // is cached; the references go with the object.
     static int cacheLookups;
 
-    jobject jObj;             // global reference to our instance; null for static calls
+    jobject jObj = nullptr;   // global reference to our instance; null for static calls
     std::string className;    // "<Object fuer Statiche Aufrufe>" for a static-call object
-    JVMHandler* jvmHandler;   // owned; every JNI call goes through its env
+    JVMHandler* jvmHandler = nullptr;  // owned; every JNI call goes through its env
 
     // A static-call object.
     Brewgate();
@@ -320,58 +331,29 @@ public:
 #undef BREWGATE_CHECKED_CALLS
 
     // callStaticAs and callObjectAs take BREWGATE_LETTERS for either letters
-    // argument; checked result letters must name one object or array type.
-    template <typename Result, typename Text, typename... Args>
-    jobject callStaticAs(int& status, const char* className, const char* methodName,
-                         brewgate::CheckedLetters<Result> result, brewgate::CheckedLetters<Text>, Args&&... args) {
-        return brewgate::detail::checked::call<Text>(
-            [&](const char* letters, auto... passed) {
-                return callStaticAs(status, className, methodName, checkedResult(result), letters, passed...);
+    // argument or both; checked result letters must name one object or
+    // array type. (Both plain, these refuse a class object among the
+    // arguments, as the guards below do for the other members.)
+    template <typename Result, typename Text, typename... Args,
+              std::enable_if_t<brewgate::detail::checkedOrRefused<Result, Text, Args...>, int> = 0>
+    jobject callStaticAs(int& status, const char* className, const char* methodName, Result result, Text letters,
+                         Args&&... args) {
+        return lettersCall(
+            letters,
+            [&](const char* text, auto... passed) {
+                return callStaticAs(status, className, methodName, resultText(result), text, passed...);
             },
             std::forward<Args>(args)...);
     }
-    template <typename Text, typename... Args>
-    jobject callStaticAs(int& status, const char* className, const char* methodName, const char* resultLetters,
-                         brewgate::CheckedLetters<Text>, Args&&... args) {
-        return brewgate::detail::checked::call<Text>(
-            [&](const char* letters, auto... passed) {
-                return callStaticAs(status, className, methodName, resultLetters, letters, passed...);
+    template <typename Result, typename Text, typename... Args,
+              std::enable_if_t<brewgate::detail::checkedOrRefused<Result, Text, Args...>, int> = 0>
+    jobject callObjectAs(int& status, const char* methodName, Result result, Text letters, Args&&... args) {
+        return lettersCall(
+            letters,
+            [&](const char* text, auto... passed) {
+                return callObjectAs(status, methodName, resultText(result), text, passed...);
             },
             std::forward<Args>(args)...);
-    }
-    template <typename Result, typename... Args>
-    jobject callStaticAs(int& status, const char* className, const char* methodName,
-                         brewgate::CheckedLetters<Result> result, const char* letters, Args&&... args) {
-        if constexpr (brewgate::detail::anyClassObject<Args...>)
-            return brewgate::detail::refusePlainCall<jobject, Args...>(std::index_sequence_for<Args...>{});
-        else
-            return callStaticAs(status, className, methodName, checkedResult(result), letters, args...);
-    }
-    template <typename Result, typename Text, typename... Args>
-    jobject callObjectAs(int& status, const char* methodName, brewgate::CheckedLetters<Result> result,
-                         brewgate::CheckedLetters<Text>, Args&&... args) {
-        return brewgate::detail::checked::call<Text>(
-            [&](const char* letters, auto... passed) {
-                return callObjectAs(status, methodName, checkedResult(result), letters, passed...);
-            },
-            std::forward<Args>(args)...);
-    }
-    template <typename Text, typename... Args>
-    jobject callObjectAs(int& status, const char* methodName, const char* resultLetters,
-                         brewgate::CheckedLetters<Text>, Args&&... args) {
-        return brewgate::detail::checked::call<Text>(
-            [&](const char* letters, auto... passed) {
-                return callObjectAs(status, methodName, resultLetters, letters, passed...);
-            },
-            std::forward<Args>(args)...);
-    }
-    template <typename Result, typename... Args>
-    jobject callObjectAs(int& status, const char* methodName, brewgate::CheckedLetters<Result> result,
-                         const char* letters, Args&&... args) {
-        if constexpr (brewgate::detail::anyClassObject<Args...>)
-            return brewgate::detail::refusePlainCall<jobject, Args...>(std::index_sequence_for<Args...>{});
-        else
-            return callObjectAs(status, methodName, checkedResult(result), letters, args...);
     }
 
     // The plain calls take scalars, pointers and Java references through
@@ -401,14 +383,6 @@ public:
     BREWGATE_PLAIN_GUARDS(S, jshort)
     BREWGATE_PLAIN_GUARDS(Z, jboolean)
 #undef BREWGATE_PLAIN_GUARDS
-    template <typename... Args, std::enable_if_t<brewgate::detail::anyClassObject<Args...>, int> = 0>
-    jobject callStaticAs(int&, const char*, const char*, const char*, const char*, Args&&...) {
-        return brewgate::detail::refusePlainCall<jobject, Args...>(std::index_sequence_for<Args...>{});
-    }
-    template <typename... Args, std::enable_if_t<brewgate::detail::anyClassObject<Args...>, int> = 0>
-    jobject callObjectAs(int&, const char*, const char*, const char*, Args&&...) {
-        return brewgate::detail::refusePlainCall<jobject, Args...>(std::index_sequence_for<Args...>{});
-    }
     template <typename... Args, std::enable_if_t<brewgate::detail::anyClassObject<Args...>, int> = 0>
     Brewgate(const char*, const char*, Args&&...) : Brewgate() {
         brewgate::detail::refusePlainCall<void, Args...>(std::index_sequence_for<Args...>{});
@@ -479,14 +453,30 @@ private:
         : Brewgate(className, brewgate::detail::checked::Letters<Text>::text.data(),
                    brewgate::detail::checked::argument<Text, I, sizeof...(Args)>(std::forward<Args>(args))...) {}
 
-    // Checked result letters: one object or array type, or no compile.
+    // Result letters as text; checked ones name one object or array type,
+    // or do not compile.
+    static const char* resultText(const char* letters) { return letters; }
     template <typename Result>
-    static const char* checkedResult(brewgate::CheckedLetters<Result>) {
+    static const char* resultText(brewgate::CheckedLetters<Result>) {
         return brewgate::detail::checked::resultLetters<Result>();
     }
 
+    // call(letters, arguments): checked against checked letters, refused
+    // (a compile error) for a class object among plain letters' arguments.
+    template <typename Text, typename Call, typename... Args>
+    static jobject lettersCall(brewgate::CheckedLetters<Text>, Call&& call, Args&&... args) {
+        return brewgate::detail::checked::call<Text>(std::forward<Call>(call), std::forward<Args>(args)...);
+    }
+    template <typename Call, typename... Args>
+    static jobject lettersCall(const char* letters, Call&& call, Args&&... args) {
+        if constexpr (brewgate::detail::anyClassObject<Args...>)
+            return brewgate::detail::refusePlainCall<jobject, Args...>(std::index_sequence_for<Args...>{});
+        else
+            return call(letters, args...);
+    }
+
     JNIEnv* env() const { return jvmHandler->env; }
-    brewgate::LookupCache* lookupCache;  // made by the first cached call
+    brewgate::LookupCache* lookupCache = nullptr;  // made by the first cached call
 };
 
 namespace brewgate {
