@@ -59,7 +59,7 @@ void assignArray() {
 void storeObjects() {
     unsigned index = 0;
     try {
-        const bool read = readValues("Enter 1 or more ints to store into the Array: ", [&](int* element) {
+        const bool read = readElements("Enter 1 or more ints to store into the Array: ", [&](int* element) {
             // The first empty slot; with every slot filled, addressing the
             // slot at the end grows the table by one.
             index = 0;

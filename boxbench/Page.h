@@ -63,13 +63,13 @@ void consumeOne();
 // could be read at all (the caller then skips its operation); otherwise the
 // caller must report, since a note about a later value waits for it.
 template <typename Store>
-bool readValues(const char* prompt, Store store);
+bool readElements(const char* prompt, Store store);
 
 // The loop alone: values are read only while the current line has input
 // left (used after a number whose line end was not consumed). A refused
 // value's note is held for the report that follows.
 template <typename Store>
-void readMoreValues(Store store);
+void readMoreElements(Store store);
 
 // For items that name a stored object by its value: reads one int at prompt
 // (nothing behind it, so its line end stays unread) and calls use(object)
@@ -80,7 +80,7 @@ template <typename Find, typename Use>
 bool lookUpNumber(const char* prompt, Find find, Use use);
 
 // The relative insertions: the number of the object at numberPrompt, looked
-// up as above, then valuesPrompt and the loop of readMoreValues (the number's
+// up as above, then valuesPrompt and the loop of readMoreElements (the number's
 // unread line end lets it read the line typed next); each value becomes an
 // element handed to insert(element, where) in the order typed. Returns false
 // when the caller should not report: no number read, or input ended before
@@ -105,7 +105,7 @@ void reportRemoved(const char* text, int* element, MenuAction showPage);
 void reportNumber(const char* text, long number, MenuAction showPage);
 void reportDone(const char* text, MenuAction showPage);
 
-// The items that read one or more values at prompt (readValues, each value
+// The items that read one or more values at prompt (readElements, each value
 // handed to store), then report and print the page; when nothing could be
 // read they report nothing.
 template <typename Store>
@@ -186,7 +186,7 @@ void showFresh(MenuAction showPage);
 }  // namespace detail
 
 template <typename Store>
-void readMoreValues(Store store) {
+void readMoreElements(Store store) {
     while (inputPending()) {
         int value;
         if (!readNumber(value, Note::held))
@@ -197,14 +197,14 @@ void readMoreValues(Store store) {
 }
 
 template <typename Store>
-bool readValues(const char* prompt, Store store) {
+bool readElements(const char* prompt, Store store) {
     writePrompt(prompt);
     int value;
     if (!readNumber(value))
         return false;
     consumeOne();
     store(pagePool().make(value));
-    readMoreValues(store);
+    readMoreElements(store);
     return true;
 }
 
@@ -225,7 +225,7 @@ bool readRelativeValues(const char* numberPrompt, const char* valuesPrompt, Find
     bool stored = false;
     bool read = lookUpNumber(numberPrompt, find, [&](const int& where) {
         writePrompt(valuesPrompt);
-        readMoreValues([&](int* element) {
+        readMoreElements([&](int* element) {
             insert(*element, where);
             stored = true;
         });
@@ -235,7 +235,7 @@ bool readRelativeValues(const char* numberPrompt, const char* valuesPrompt, Find
 
 template <typename Store>
 void storeValuesItem(const char* prompt, const char* report, MenuAction showPage, Store store) {
-    if (readValues(prompt, store))
+    if (readElements(prompt, store))
         reportDone(report, showPage);
 }
 
@@ -249,7 +249,7 @@ void insertRelativeItem(const char* numberPrompt, const char* valuesPrompt, cons
 template <typename Container, typename Insert>
 void insertNewContainerItem(Container&& local, const char* prompt, const char* report,
                             MenuAction showPage, Insert insert) {
-    if (!readValues(prompt, [&](int* element) { local.append(*element); }))
+    if (!readElements(prompt, [&](int* element) { local.append(*element); }))
         return;
     insert(local);
     reportDone(report, showPage);

@@ -71,7 +71,7 @@ void invert(int i) {
 }
 
 void additionMenu() {
-    runMenu("testing addition (+, +=)", {
+    runSubMenu("testing addition (+, +=)", {
         {[] { combine(addition, 0); }, "T0 +  T1"},
         {[] { combine(addition, 1); }, "T1 +  T2"},
         {[] { combine(addition, 2); }, "T2 +  T3"},
@@ -84,7 +84,7 @@ void additionMenu() {
 }
 
 void subtractionMenu() {
-    runMenu("testing subtraction (-, -=)", {
+    runSubMenu("testing subtraction (-, -=)", {
         {[] { combine(subtraction, 0); }, "T0 -  T1"},
         {[] { combine(subtraction, 1); }, "T1 -  T2"},
         {[] { combine(subtraction, 2); }, "T2 -  T3"},
@@ -97,7 +97,7 @@ void subtractionMenu() {
 }
 
 void multiplicationMenu() {
-    runMenu("testing multiplication (*, *=)", {
+    runSubMenu("testing multiplication (*, *=)", {
         {[] { scale(multiplication, 0); }, "T0 *  d"},
         {[] { scale(multiplication, 1); }, "T1 *  d"},
         {[] { scale(multiplication, 2); }, "T2 *  d"},
@@ -110,7 +110,7 @@ void multiplicationMenu() {
 }
 
 void divisionMenu() {
-    runMenu("testing division (/, /=)", {
+    runSubMenu("testing division (/, /=)", {
         {[] { scale(division, 0); }, "T0 /  d"},
         {[] { scale(division, 1); }, "T1 /  d"},
         {[] { scale(division, 2); }, "T2 /  d"},
@@ -123,7 +123,7 @@ void divisionMenu() {
 }
 
 void inversionMenu() {
-    runMenu("testing inversion", {
+    runSubMenu("testing inversion", {
         {[] { invert(0); }, "-T0"},
         {[] { invert(1); }, "-T1"},
         {[] { invert(2); }, "-T2"},
@@ -135,7 +135,7 @@ void inversionMenu() {
 }  // namespace
 
 void testArithmetic() {
-    runMenu("testing arithmetic operators", {
+    runSubMenu("testing arithmetic operators", {
         {additionMenu, "addition (+, +=)"},
         {subtractionMenu, "subtraction (-, -=)"},
         {multiplicationMenu, "multiplication (*, *=)"},

@@ -20,7 +20,7 @@ void conversionsOf(int n) {
     selectedSlot = n;
     char title[64];
     std::snprintf(title, sizeof title, "testing conversions of T%1d", n);
-    runMenu(title, {
+    runSubMenu(title, {
         {[] { convert("inFracs", selected().inFracs()); }, "inFracs ()"},
         {[] { convert("inSeconds", selected().inSeconds()); }, "inSeconds ()"},
         {[] { convert("inMinutes", selected().inMinutes()); }, "inMinutes ()"},
@@ -33,7 +33,7 @@ void conversionsOf(int n) {
 }  // namespace
 
 void testBaseConversions() {
-    runMenu("testing conversions to other bases", {
+    runSubMenu("testing conversions to other bases", {
         {[] { conversionsOf(0); }, "T0"},
         {[] { conversionsOf(1); }, "T1"},
         {[] { conversionsOf(2); }, "T2"},

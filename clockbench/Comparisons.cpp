@@ -28,7 +28,7 @@ void compare(const Comparison& comparison, int i) {
 }
 
 void equalityMenu() {
-    runMenu("testing equality operators", {
+    runSubMenu("testing equality operators", {
         {[] { compare(equal, 0); }, "T0 == T1"},
         {[] { compare(equal, 1); }, "T1 == T2"},
         {[] { compare(equal, 2); }, "T2 == T3"},
@@ -41,7 +41,7 @@ void equalityMenu() {
 }
 
 void lessMenu() {
-    runMenu("testing relational operators (1)", {
+    runSubMenu("testing relational operators (1)", {
         {[] { compare(less, 0); }, "T0  < T1"},
         {[] { compare(less, 1); }, "T1  < T2"},
         {[] { compare(less, 2); }, "T2  < T3"},
@@ -55,7 +55,7 @@ void lessMenu() {
 
 // Shares its title with the menu of < and <=.
 void greaterMenu() {
-    runMenu("testing relational operators (1)", {
+    runSubMenu("testing relational operators (1)", {
         {[] { compare(greater, 0); }, "T0  > T1"},
         {[] { compare(greater, 1); }, "T1  > T2"},
         {[] { compare(greater, 2); }, "T2  > T3"},
@@ -70,7 +70,7 @@ void greaterMenu() {
 }  // namespace
 
 void testComparisons() {
-    runMenu("testing relational & equality operators", {
+    runSubMenu("testing relational & equality operators", {
         {equalityMenu, "equality operators (==, !=)"},
         {lessMenu, "relational operators (<, <=)"},
         {greaterMenu, "relational operators (>, >=)"},

@@ -39,7 +39,7 @@ bool readFormatLine(const char* prompt, char (&format)[256]) {
 
 void rejectSimTime() { probekit::refuseLine("not a SimTime in that format: input ignored"); }
 
-void runMenu(const char* title, MenuTable items) {
+void runSubMenu(const char* title, MenuTable items) {
     probekit::runSubMenu(title, [] { listSlots(std::cout, false); }, items);
 }
 

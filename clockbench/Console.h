@@ -9,6 +9,7 @@
 #include "SimTime.h"
 
 #include <iostream>
+#include <type_traits>
 
 // The working set T0 to T4, built while the program loads (before
 // SimTime::setup) and destroyed after SimTime::cleanup.
@@ -30,13 +31,23 @@ using probekit::writePrompt;
 // more line end.
 void listSlots(std::ostream& out, bool pause);
 
-// The prompt, then each value in the order named, each read with
-// probekit::readNumber (an int, unsigned or double); false as soon as one
-// could not be read, and the caller computes and stores nothing.
+// One value by its type: an unsigned refuses a minus sign (readUnsigned),
+// an int or a double is read with >> (readNumber).
+template <typename Value>
+bool readValue(Value& value) {
+    if constexpr (std::is_same_v<Value, unsigned>)
+        return probekit::readUnsigned(value);
+    else
+        return probekit::readNumber(value);
+}
+
+// The prompt, then each value in the order named (an int, unsigned or
+// double); false as soon as one could not be read, and the caller computes
+// and stores nothing.
 template <typename... Values>
 bool readValues(const char* prompt, Values&... values) {
     writePrompt(prompt);
-    return (probekit::readNumber(values) && ...);
+    return (readValue(values) && ...);
 }
 
 // A clamped index: 0 or less becomes 0, 5 or more becomes 4.
@@ -84,7 +95,7 @@ void reportValue(const SimTime& value, const Pieces&... pieces) {
 
 // A sub-menu: the slot listing without pause, the menu until the user leaves
 // it, the listing without pause again.
-void runMenu(const char* title, MenuTable items);
+void runSubMenu(const char* title, MenuTable items);
 
 }  // namespace clockbench
 

@@ -52,7 +52,7 @@ void fromSixParts() {
 }  // namespace
 
 void testConstructors() {
-    runMenu("testing constructors", {
+    runSubMenu("testing constructors", {
         {defaultConstructed, "T0 = SimTime ()"},
         {copied, "T1 = SimTime (const SimTime&) [T3]"},
         {fromSecondsAndFractions, "T2 = SimTime (int secs, int fracs)"},

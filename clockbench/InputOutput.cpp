@@ -103,7 +103,7 @@ void buildAndPrint() {
 }  // namespace
 
 void testInputOutput() {
-    runMenu("testing input/output operations", {
+    runSubMenu("testing input/output operations", {
         {readWithDefaultFormat, "read with default format"},
         {readWithFormat, "read with format"},
         {printWithFormat, "print with format"},

@@ -22,7 +22,7 @@ void fracsToDays(int n) {
     selectedSlot = n;
     char title[64];
     std::snprintf(title, sizeof title, "testing Fracs () ... Days () of T%1d", n);
-    runMenu(title, {
+    runSubMenu(title, {
         {[] { extract("Fracs", selected().Fracs()); }, "Fracs ()"},
         {[] { extract("Seconds", selected().Seconds()); }, "Seconds ()"},
         {[] { extract("Minutes", selected().Minutes()); }, "Minutes ()"},
@@ -38,7 +38,7 @@ void daysToYear(int n) {
     selectedSlot = n;
     char title[64];
     std::snprintf(title, sizeof title, "testing Days () ... Year () of T%1d", n);
-    runMenu(title, {
+    runSubMenu(title, {
         {[] { extract("Days", selected().Days()); }, "Days ()"},
         {[] { extract("WeekDay", selected().WeekDay()); }, "WeekDay ()"},
         {[] { extract("Week", selected().Week()); }, "Week ()"},
@@ -52,7 +52,7 @@ void daysToYear(int n) {
 }  // namespace
 
 void testPartExtraction() {
-    runMenu("testing part extraction", {
+    runSubMenu("testing part extraction", {
         {[] { fracsToDays(0); }, "T0: Fracs () ... Days ()"},
         {[] { daysToYear(0); }, "T0: Days ()  ... Year ()"},
         {[] { fracsToDays(1); }, "T1: Fracs () ... Days ()"},

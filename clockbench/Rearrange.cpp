@@ -62,7 +62,7 @@ void circleDown() {
 }  // namespace
 
 void testRearranging() {
-    runMenu("rearranging T", {
+    runSubMenu("rearranging T", {
         {exchange, "exchange # and #"},
         {moveUp, "move up #"},
         {moveDown, "move down #"},

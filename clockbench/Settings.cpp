@@ -35,7 +35,7 @@ void showUnit(const char* name, int (*value)()) {
 }  // namespace
 
 void testSettings() {
-    runMenu("display/alter settings", {
+    runSubMenu("display/alter settings", {
         {setInputFormat, "set InputFormat"},
         {inputFormat, "InputFormat"},
         {setOutputFormat, "set OutputFormat"},

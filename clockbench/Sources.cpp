@@ -62,7 +62,7 @@ void fromSystemDate() {
 }  // namespace
 
 void testSourceConversions() {
-    runMenu("testing conversions from various sources", {
+    runSubMenu("testing conversions from various sources", {
         {fromMinutes, "convert from minutes"},
         {fromHours, "convert from hours"},
         {fromSystemClock, "convert system clock"},

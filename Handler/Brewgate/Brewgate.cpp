@@ -117,8 +117,9 @@ private:
     std::size_t lastHit_ = 0;
 };
 
-// The core's access to an object's cache.
-struct CallCore {
+// The library's access to what an object keeps private: its lookup cache,
+// and the thread it belongs to.
+struct ObjectAccess {
     // An object is bound to its handler's thread (see JVMHandler::onOwnThread).
     static bool onOwnThread(const Brewgate& bridge) {
         return bridge.jvmHandler != nullptr && bridge.jvmHandler->onOwnThread();
@@ -145,7 +146,7 @@ using brewgate::argumentList;
 using brewgate::leavePending;
 using brewgate::CachedCall;
 using brewgate::CallKey;
-using brewgate::CallCore;
+using brewgate::ObjectAccess;
 using brewgate::LookupCache;
 using brewgate::LocalRef;
 using brewgate::orEmpty;
@@ -188,7 +189,7 @@ bool vmReachable(const Brewgate& bridge, int& status, const char* function) {
         status = statusNoVM;
         return false;
     }
-    if (!CallCore::onOwnThread(bridge)) {
+    if (!ObjectAccess::onOwnThread(bridge)) {
         TRACE_LINE(function, "The object belongs to another thread: call not made");
         status = statusWrongThread;
         return false;
@@ -811,7 +812,7 @@ Value<Result> callJava(Brewgate& bridge, int& status, Target& target, const Call
         return Value<Result>{};
     JNIEnv* env = bridge.jvmHandler->env;
     LookupCache* cache =
-        Target::cacheable && Brewgate::cacheLookups == Brewgate::YES ? &CallCore::cache(bridge) : nullptr;
+        Target::cacheable && Brewgate::cacheLookups == Brewgate::YES ? &ObjectAccess::cache(bridge) : nullptr;
     CallPlan plan = planCall(env, status, target, site, cache);
     const bool arrayForm = plan.arrayForm(status);
     const std::size_t entries = static_cast<std::size_t>(plan.sig.count);
@@ -859,7 +860,7 @@ void discard(Brewgate&, int&, int, const char*) {}
 // java/lang/String for the String check: looked up on every call, or once
 // per object with cacheLookups.
 jclass stringClassFor(Brewgate& bridge, int& status, LocalRef<jclass>& found) {
-    LookupCache* cache = Brewgate::cacheLookups == Brewgate::YES ? &CallCore::cache(bridge) : nullptr;
+    LookupCache* cache = Brewgate::cacheLookups == Brewgate::YES ? &ObjectAccess::cache(bridge) : nullptr;
     if (cache != nullptr && cache->stringClass != nullptr)
         return cache->stringClass;
     found.reset(lookUpClass(bridge, status, "java/lang/String"));
@@ -951,7 +952,7 @@ public:
     explicit ReleasingEnv(const Brewgate& bridge) {
         if (bridge.jvmHandler == nullptr || JVMHandler::isRunning != JVMHandler::YES)
             return;
-        if (CallCore::onOwnThread(bridge)) {
+        if (ObjectAccess::onOwnThread(bridge)) {
             env_ = bridge.jvmHandler->env;
             return;
         }
@@ -1074,10 +1075,10 @@ Brewgate::~Brewgate() {
         ReleasingEnv jni(*this);
         if (jObj != nullptr && jni.get() != nullptr)
             jni.get()->DeleteGlobalRef(jObj);
-        brewgate::CallCore::dropCache(*this, jni.get());
+        brewgate::ObjectAccess::dropCache(*this, jni.get());
     }
     jObj = nullptr;
-    if (jvmHandler != nullptr && !brewgate::CallCore::onOwnThread(*this) && jvmHandler->attachedHere == YES &&
+    if (jvmHandler != nullptr && !brewgate::ObjectAccess::onOwnThread(*this) && jvmHandler->attachedHere == YES &&
         !jvmHandler->ownThreadEnded())
         TRACE_LINE("Brewgate::~Brewgate", "Destroyed on a thread other than its own: its thread stays attached");
     delete jvmHandler;
@@ -1130,15 +1131,15 @@ void Brewgate::printException() {
 // ---- the signature language ----
 
 char* Brewgate::createSignature(int& status, const char* letters, const char* returnDescriptor, int& arrayForm,
-                                int& count, const char* className, const char* methodName) {
+                                int& count, const char* javaClass, const char* methodName) {
     Signature sig;
-    describeParameters(status, orEmpty(letters), orEmpty(returnDescriptor), className, methodName, sig);
+    describeParameters(status, orEmpty(letters), orEmpty(returnDescriptor), javaClass, methodName, sig);
     arrayForm = sig.arrayForm ? YES : NO;
     count = sig.count;
     return newDescriptorBuffer(sig.descriptor);
 }
 
-char* Brewgate::createReturnType(int& status, const char* letters, const char* className, const char* methodName) {
+char* Brewgate::createReturnType(int& status, const char* letters, const char* javaClass, const char* methodName) {
     const char* function = "Brewgate::createReturnType";
     const std::string_view text = orEmpty(letters);
     std::string descriptor;
@@ -1147,13 +1148,13 @@ char* Brewgate::createReturnType(int& status, const char* letters, const char* c
     for (std::size_t at = 0; at < text.size();) {
         const LetterRow row = brewgate::detail::readRow(text, at);
         if (row.kind == RowKind::MissingSemicolon) {
-            traceWrongSignature(function, className, methodName);
+            traceWrongSignature(function, javaClass, methodName);
             TRACE_LINE(function, "In der Signatur: <", text, "> fehlt das zeichen <;>");
             status = statusMissingSemicolon;
             break;
         }
         if (row.isError() || row.isNative()) {
-            traceWrongSignature(function, className, methodName);
+            traceWrongSignature(function, javaClass, methodName);
             traceUnknown(function, text, std::string(1, text[row.elementAt()]), row.elementAt());
             status = statusUnknownLetter;
             break;
@@ -1180,13 +1181,13 @@ char* Brewgate::createReturnType(int& status, const char* letters, const char* c
 // Each member only opens its variable arguments, hands them to the core and
 // the result to its finisher.
 #define BREWGATE_CALL_STATIC(Suffix, Returned, Result, Descriptor, finish)                                   \
-    Returned Brewgate::callStatic##Suffix(int& status, const char* className, const char* methodName,      \
+    Returned Brewgate::callStatic##Suffix(int& status, const char* javaClass, const char* methodName,      \
                                           const char* letters, ...) {                                      \
         const char* function = "Brewgate::callStatic" #Suffix;                                             \
         va_list args;                                                                                      \
         va_start(args, letters);                                                                           \
         auto result = staticCall<Result>(*this, status, CallSite{function, methodName, orEmpty(letters), Descriptor}, \
-                                         className, args);                                                 \
+                                         javaClass, args);                                                 \
         va_end(args);                                                                                      \
         return finish(*this, status, result, function);                                                    \
     }
@@ -1238,12 +1239,12 @@ jobject callAs(int& status, const char* function, const char* methodName, const 
 
 }  // namespace
 
-jobject Brewgate::callStaticAs(int& status, const char* className, const char* methodName, const char* resultLetters,
+jobject Brewgate::callStaticAs(int& status, const char* javaClass, const char* methodName, const char* resultLetters,
                                const char* letters, ...) {
     va_list args;
     va_start(args, letters);
     jobject found = callAs(status, "Brewgate::callStaticAs", methodName, resultLetters, letters,
-                           [&](const CallSite& site) { return staticCall<jobject>(*this, status, site, className, args); });
+                           [&](const CallSite& site) { return staticCall<jobject>(*this, status, site, javaClass, args); });
     va_end(args);
     return found;
 }
@@ -1423,14 +1424,14 @@ int Brewgate::registerFunctions(const char* name, CFunctions* functions, int cou
 
 // ---- argument marshaling ----
 
-jvalue* Brewgate::createJValueArgs(int& status, const char* letters, int count, const char* className,
+jvalue* Brewgate::createJValueArgs(int& status, const char* letters, int count, const char* javaClass,
                                    const char* methodName, void* args) {
     const std::size_t entries = count > 0 ? static_cast<std::size_t>(count) : 0;
     std::unique_ptr<jvalue[]> values(new jvalue[entries]());
     if (javaCallable(*this, status, "Brewgate::createJValueArgs")) {
         // The strings and arrays made stay with the values: the caller's.
         MadeReferences made(env());
-        readArguments(*this, status, orEmpty(letters), entries, className, methodName, args, values.get(), made,
+        readArguments(*this, status, orEmpty(letters), entries, javaClass, methodName, args, values.get(), made,
                       ArrayRows::PlainOnly);
         made.handOver();
     }

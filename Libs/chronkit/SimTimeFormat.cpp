@@ -179,7 +179,7 @@ std::vector<int> digitsReservedBehind(const char* format) {
 // fields read is the result.
 class FormatReader {
 public:
-    explicit FormatReader(std::streambuf& input) : input(input) {}
+    explicit FormatReader(std::streambuf& from) : input(from) {}
 
     bool read(const char* format, Int128& sum) {
         sum = 0;

@@ -9,7 +9,7 @@ class HMatrx3D;
 class Vec3D {
 public:
     Vec3D() : x(0.0), y(0.0), z(0.0) {}
-    Vec3D(double x, double y, double z) : x(x), y(y), z(z) {}
+    Vec3D(double xValue, double yValue, double zValue) : x(xValue), y(yValue), z(zValue) {}
 
     // v *= m is v = v * m: the row (x, y, z, 1) times m (see HMatrx3D.h).
     Vec3D& operator*=(const HMatrx3D& matrix);

@@ -99,7 +99,7 @@ bool readNumber(double& value) {
     return accepted(notANumber);
 }
 
-bool readNumber(unsigned& value) {
+bool readUnsigned(unsigned& value) {
     std::cin >> std::ws;
     if (!inputEnded() && std::cin.peek() == '-') {
         refuseLine(notAnUnsigned);

@@ -67,10 +67,10 @@ const char* takeHeldNote();
 // get "not a number: input ignored".
 bool readNumber(int& value, Note when = Note::atOnce);
 bool readNumber(double& value);
-// unsigned through >>, which would wrap "-1" round to a huge count: a minus
-// sign, like any other failure, gets "not an unsigned number: input
+// An unsigned through >>, which would wrap "-1" round to a huge count: a
+// minus sign, like any other failure, gets "not an unsigned number: input
 // ignored".
-bool readNumber(unsigned& value);
+bool readUnsigned(unsigned& value);
 // An int for which a number beyond int's range counts as the nearest int;
 // text gets "not a number: input ignored".
 bool readNearestInt(int& value);

@@ -4,7 +4,7 @@
 
 namespace probekit {
 
-LineBuffer::LineBuffer(std::FILE* source) : source(source) {
+LineBuffer::LineBuffer(std::FILE* from) : source(from) {
     setg(nullptr, nullptr, nullptr);
 }
 

@@ -14,7 +14,7 @@ namespace probekit {
 // never waits on a terminal again after the user has ended the input.
 class LineBuffer : public std::streambuf {
 public:
-    explicit LineBuffer(std::FILE* source);
+    explicit LineBuffer(std::FILE* from);
 
     // Characters of the current line (its line end included) not read yet.
     std::streamsize pendingInLine() const { return egptr() - gptr(); }

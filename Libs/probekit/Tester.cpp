@@ -51,30 +51,16 @@ long parseChoice(const std::string& text) {
 
 }  // namespace
 
-Tester::Tester(const char* title, int clearScreen, int topLevel, int /*reserved*/)
-    : title(title), clearScreen(clearScreen), topLevel(topLevel),
-      items(nullptr), itemCount(0), itemCapacity(0) {}
+Tester::Tester(const char* menuTitle, int clearsScreen, int isTopLevel, int /*reserved*/)
+    : title(menuTitle), clearScreen(clearsScreen), topLevel(isTopLevel) {}
 
-Tester::~Tester() { delete[] items; }
-
-void Tester::addItem(MenuAction action, const char* label) {
-    if (itemCount == itemCapacity) {
-        int capacity = itemCapacity == 0 ? 8 : itemCapacity * 2;
-        Item* grown = new Item[capacity];
-        for (int i = 0; i < itemCount; ++i)
-            grown[i] = items[i];
-        delete[] items;
-        items = grown;
-        itemCapacity = capacity;
-    }
-    items[itemCount++] = Item{action, label};
-}
+void Tester::addItem(MenuAction action, const char* label) { items.push_back(Item{action, label}); }
 
 void Tester::draw() const {
     if (clearScreen)
         newScreen();
     writeLines(title);
-    for (int i = 0; i < itemCount; ++i)
+    for (std::size_t i = 0; i < items.size(); ++i)
         std::cout << "  " << i + 1 << "  " << items[i].label << std::endl;
     std::cout << "  0  " << (topLevel ? "Quit" : "Back") << std::endl;
     std::cout << "Choice: " << std::flush;
@@ -93,11 +79,12 @@ int Tester::run() {
         long choice = parseChoice(text);
         if (choice == 0)
             return itemsRun;
+        const long itemCount = static_cast<long>(items.size());
         if (choice < 1 || choice > itemCount) {
             std::cout << "Please choose a number from 0 to " << itemCount << "." << std::endl;
             continue;
         }
-        items[choice - 1].action();
+        items[static_cast<std::size_t>(choice - 1)].action();
         ++itemsRun;
     }
 }

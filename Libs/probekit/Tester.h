@@ -1,6 +1,8 @@
 #ifndef PROBEKIT_TESTER_H
 #define PROBEKIT_TESTER_H
 
+#include <vector>
+
 // probekit: the test-menu tool of the consoles.
 //
 // A Tester shows a numbered menu, runs the action of the item the user picks
@@ -13,14 +15,13 @@ typedef void (*MenuAction)();
 
 class Tester {
 public:
-    // title: shown above the items; must stay alive as long as the menu.
+    // menuTitle: shown above the items; must stay alive as long as the menu.
     // The three options:
-    //   clearScreen  - non-zero: newScreen() before each drawing of the menu.
-    //   topLevel     - non-zero: the leave entry 0 reads "Quit" (the program's
+    //   clearsScreen - non-zero: newScreen() before each drawing of the menu.
+    //   isTopLevel   - non-zero: the leave entry 0 reads "Quit" (the program's
     //                  main menu) instead of "Back".
     //   reserved     - accepted and ignored.
-    Tester(const char* title, int clearScreen, int topLevel, int reserved);
-    ~Tester();
+    Tester(const char* menuTitle, int clearsScreen, int isTopLevel, int reserved);
 
     Tester(const Tester&) = delete;
     Tester& operator=(const Tester&) = delete;
@@ -43,9 +44,7 @@ private:
     const char* title;
     int clearScreen;
     int topLevel;
-    Item* items;
-    int itemCount;
-    int itemCapacity;
+    std::vector<Item> items;
 };
 
 // Non-zero while characters of the current input line, its line end

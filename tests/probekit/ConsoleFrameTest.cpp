@@ -38,7 +38,7 @@ std::string readDouble() {
     return outcome<double>([](double& v) { return probekit::readNumber(v); });
 }
 std::string readUnsigned() {
-    return outcome<unsigned>([](unsigned& v) { return probekit::readNumber(v); });
+    return outcome<unsigned>([](unsigned& v) { return probekit::readUnsigned(v); });
 }
 std::string readNearest() {
     return outcome<int>([](int& v) { return probekit::readNearestInt(v); });
@@ -114,7 +114,7 @@ TEST(ConsoleFrame, AtTheEndOfInputReadersRefuseSilently) {
     unsigned count = 0;
     EXPECT_FALSE(probekit::readNumber(number));
     EXPECT_FALSE(probekit::readNumber(real));
-    EXPECT_FALSE(probekit::readNumber(count));
+    EXPECT_FALSE(probekit::readUnsigned(count));
     EXPECT_FALSE(probekit::readIndex(count));
     EXPECT_TRUE(probekit::inputEnded());
     EXPECT_EQ(output.take(), "");

@@ -113,7 +113,7 @@
 
 namespace brewgate {
 class LookupCache;
-struct CallCore;
+struct ObjectAccess;
 
 namespace detail {
 // A class object (std::string, NativeString, LocalRef, ...) cannot pass
@@ -188,12 +188,12 @@ public:
 
     // A static-call object.
     Brewgate();
-    // An instance of className (JNI form, "java/lang/String") made with its
+    // An instance of javaClass (JNI form, "java/lang/String") made with its
     // constructor without arguments. Failure leaves getPtrToJObj() null.
-    explicit Brewgate(const char* className);
+    explicit Brewgate(const char* javaClass);
     // The same with the constructor the parameter letters name, given the
     // arguments that follow them.
-    Brewgate(const char* className, const char* letters, ...);
+    Brewgate(const char* javaClass, const char* letters, ...);
     // An instance object bound to an object Java handed back (a local or
     // global reference of this thread; the caller keeps and deletes its
     // own): the object takes a global reference of its own, className is
@@ -211,7 +211,7 @@ public:
     Brewgate& operator=(const Brewgate&) = delete;
 
     // Lookups. status is set only on failure (1, 2 or 10).
-    jclass findClass(int& status, const char* className);
+    jclass findClass(int& status, const char* javaClass);
     jmethodID findMethod(int& status, jobject obj, const char* name, const char* descriptor);
     jmethodID findStaticMethod(int& status, jclass cls, const char* name, const char* descriptor);
     jobject getPtrToJObj();
@@ -227,9 +227,9 @@ public:
     // null (status 5, 9 or 501). Both buffers hold at least 255 bytes, more
     // when the descriptor needs it. status is set only on failure.
     static char* createSignature(int& status, const char* letters, const char* returnDescriptor,
-                                 int& arrayForm, int& count, const char* className,
+                                 int& arrayForm, int& count, const char* javaClass,
                                  const char* methodName);
-    static char* createReturnType(int& status, const char* letters, const char* className,
+    static char* createReturnType(int& status, const char* letters, const char* javaClass,
                                   const char* methodName);
 
     // The call families: one member per Java result type. callStatic...
@@ -241,19 +241,19 @@ public:
     // the result 0 (null). G and Ng check that the result is a String (311,
     // 312); Ng and Nc hand back native copies (Ng: new char[], released by
     // the caller; Nc: status 100 for U+0000).
-    void callStatic(int& status, const char* className, const char* methodName, const char* letters, ...);
-    jbyte callStaticB(int& status, const char* className, const char* methodName, const char* letters, ...);
-    jchar callStaticC(int& status, const char* className, const char* methodName, const char* letters, ...);
-    jdouble callStaticD(int& status, const char* className, const char* methodName, const char* letters, ...);
-    jfloat callStaticF(int& status, const char* className, const char* methodName, const char* letters, ...);
-    jstring callStaticG(int& status, const char* className, const char* methodName, const char* letters, ...);
-    jint callStaticI(int& status, const char* className, const char* methodName, const char* letters, ...);
-    jobject callStaticJ(int& status, const char* className, const char* methodName, const char* letters, ...);
-    jlong callStaticL(int& status, const char* className, const char* methodName, const char* letters, ...);
-    char callStaticNc(int& status, const char* className, const char* methodName, const char* letters, ...);
-    char* callStaticNg(int& status, const char* className, const char* methodName, const char* letters, ...);
-    jshort callStaticS(int& status, const char* className, const char* methodName, const char* letters, ...);
-    jboolean callStaticZ(int& status, const char* className, const char* methodName, const char* letters, ...);
+    void callStatic(int& status, const char* javaClass, const char* methodName, const char* letters, ...);
+    jbyte callStaticB(int& status, const char* javaClass, const char* methodName, const char* letters, ...);
+    jchar callStaticC(int& status, const char* javaClass, const char* methodName, const char* letters, ...);
+    jdouble callStaticD(int& status, const char* javaClass, const char* methodName, const char* letters, ...);
+    jfloat callStaticF(int& status, const char* javaClass, const char* methodName, const char* letters, ...);
+    jstring callStaticG(int& status, const char* javaClass, const char* methodName, const char* letters, ...);
+    jint callStaticI(int& status, const char* javaClass, const char* methodName, const char* letters, ...);
+    jobject callStaticJ(int& status, const char* javaClass, const char* methodName, const char* letters, ...);
+    jlong callStaticL(int& status, const char* javaClass, const char* methodName, const char* letters, ...);
+    char callStaticNc(int& status, const char* javaClass, const char* methodName, const char* letters, ...);
+    char* callStaticNg(int& status, const char* javaClass, const char* methodName, const char* letters, ...);
+    jshort callStaticS(int& status, const char* javaClass, const char* methodName, const char* letters, ...);
+    jboolean callStaticZ(int& status, const char* javaClass, const char* methodName, const char* letters, ...);
 
     void callObject(int& status, const char* methodName, const char* letters, ...);
     jbyte callObjectB(int& status, const char* methodName, const char* letters, ...);
@@ -275,7 +275,7 @@ public:
     // "Jjava/util/Iterator;", "JG;", "[I", "[Jjava/lang/String;". Result
     // letters that name no one object or array type give status 501. The
     // result is a local reference of the calling thread.
-    jobject callStaticAs(int& status, const char* className, const char* methodName, const char* resultLetters,
+    jobject callStaticAs(int& status, const char* javaClass, const char* methodName, const char* resultLetters,
                          const char* letters, ...);
     jobject callObjectAs(int& status, const char* methodName, const char* resultLetters, const char* letters, ...);
 
@@ -294,17 +294,17 @@ public:
     //   jlong a = bridge->callStaticL(status, "java/lang/Math", "abs", BREWGATE_LETTERS("L"), -5);
     //   Brewgate text("java/lang/StringBuilder", BREWGATE_LETTERS("Ng"), "abc");
     template <typename Text, typename... Args>
-    Brewgate(const char* className, brewgate::CheckedLetters<Text> letters, Args&&... args)
-        : Brewgate(className, letters, brewgate::detail::checked::checkLetters<Text, sizeof...(Args)>(),
+    Brewgate(const char* javaClass, brewgate::CheckedLetters<Text> letters, Args&&... args)
+        : Brewgate(javaClass, letters, brewgate::detail::checked::checkLetters<Text, sizeof...(Args)>(),
                    std::index_sequence_for<Args...>{}, std::forward<Args>(args)...) {}
 
 #define BREWGATE_CHECKED_CALLS(Suffix, Returned)                                                                  \
     template <typename Text, typename... Args>                                                                    \
-    Returned callStatic##Suffix(int& status, const char* className, const char* methodName,                      \
+    Returned callStatic##Suffix(int& status, const char* javaClass, const char* methodName,                      \
                                 brewgate::CheckedLetters<Text>, Args&&... args) {                                 \
         return brewgate::detail::checked::call<Text>(                                                                     \
             [&](const char* letters, auto... passed) {                                                            \
-                return callStatic##Suffix(status, className, methodName, letters, passed...);                     \
+                return callStatic##Suffix(status, javaClass, methodName, letters, passed...);                     \
             },                                                                                                    \
             std::forward<Args>(args)...);                                                                         \
     }                                                                                                             \
@@ -336,12 +336,12 @@ public:
     // arguments, as the guards below do for the other members.)
     template <typename Result, typename Text, typename... Args,
               std::enable_if_t<brewgate::detail::checkedOrRefused<Result, Text, Args...>, int> = 0>
-    jobject callStaticAs(int& status, const char* className, const char* methodName, Result result, Text letters,
+    jobject callStaticAs(int& status, const char* javaClass, const char* methodName, Result result, Text letters,
                          Args&&... args) {
         return lettersCall(
             letters,
             [&](const char* text, auto... passed) {
-                return callStaticAs(status, className, methodName, resultText(result), text, passed...);
+                return callStaticAs(status, javaClass, methodName, resultText(result), text, passed...);
             },
             std::forward<Args>(args)...);
     }
@@ -399,9 +399,9 @@ public:
         const char* returnType;  // its return letters: exactly one type
         void* function;
     };
-    int registerFunction(const char* className, const char* methodName, const char* letters,
+    int registerFunction(const char* javaClass, const char* methodName, const char* letters,
                          const char* returnLetters, void* function);
-    int registerFunctions(const char* className, CFunctions* functions, int count);
+    int registerFunctions(const char* javaClass, CFunctions* functions, int count);
     // Checked form: the letters wrapped in BREWGATE_LETTERS and the
     // function's address as it is, no cast. The compiler checks that the
     // function has the form JNI calls for the letters (JNIEnv*, jclass or
@@ -411,9 +411,9 @@ public:
     // above is called. A table's checked rows: brewgate::nativeFunction.
     //   bridge->registerFunction("hello/Echo", "twice", BREWGATE_LETTERS("I"), BREWGATE_LETTERS("I"), &twice);
     template <typename Text, typename ReturnText, typename Function>
-    int registerFunction(const char* className, const char* methodName, brewgate::CheckedLetters<Text>,
+    int registerFunction(const char* javaClass, const char* methodName, brewgate::CheckedLetters<Text>,
                          brewgate::CheckedLetters<ReturnText>, Function function) {
-        return registerFunction(className, methodName, brewgate::detail::checked::Letters<Text>::text.data(),
+        return registerFunction(javaClass, methodName, brewgate::detail::checked::Letters<Text>::text.data(),
                                 brewgate::detail::checked::Letters<ReturnText>::text.data(),
                                 brewgate::detail::checked::nativeAddress<Text, ReturnText>(function));
     }
@@ -421,7 +421,7 @@ public:
     // Argument marshaling for the array form. args is the address of the
     // caller's va_list (see the port notes). The result holds count entries
     // (zeroed where nothing was stored) also after an error.
-    jvalue* createJValueArgs(int& status, const char* letters, int count, const char* className,
+    jvalue* createJValueArgs(int& status, const char* letters, int count, const char* javaClass,
                              const char* methodName, void* args);
     // Each reads an int count and a pointer to that many native elements and
     // returns a new Java array of them; status is set to 0 on entry.
@@ -445,12 +445,12 @@ public:
     jstring getUniCodeStringFromArgs(int& status, void*& args);
 
 private:
-    friend struct brewgate::CallCore;
+    friend struct brewgate::ObjectAccess;
     // The checked constructor's arguments, converted one by one.
     template <typename Text, std::size_t... I, typename... Args>
-    Brewgate(const char* className, brewgate::CheckedLetters<Text>, brewgate::detail::checked::Checked,
+    Brewgate(const char* javaClass, brewgate::CheckedLetters<Text>, brewgate::detail::checked::Checked,
              std::index_sequence<I...>, Args&&... args)
-        : Brewgate(className, brewgate::detail::checked::Letters<Text>::text.data(),
+        : Brewgate(javaClass, brewgate::detail::checked::Letters<Text>::text.data(),
                    brewgate::detail::checked::argument<Text, I, sizeof...(Args)>(std::forward<Args>(args))...) {}
 
     // Result letters as text; checked ones name one object or array type,
