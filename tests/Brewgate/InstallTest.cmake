@@ -94,6 +94,34 @@ function(run_example_hosts dir)
   endif()
 endfunction()
 
+# What a host may write: <brewgate/...>, and the earlier "Brewgate.h",
+# "JVMHandler.h" and "Brewlog.h"; the headers that are no host API only
+# through their folder. compile_with(<source> <result variable>) compiles a
+# source written here the way this tree's hosts are built.
+set(spelling_dir "${WORK_DIR}/spellings")
+file(WRITE "${spelling_dir}/both.cpp" [=[
+#include <brewgate/Brewgate.h>
+#include "Brewgate.h"
+#include "Brewlog.h"
+#include "JVMHandler.h"
+static_assert(Brewgate::YES == JVMHandler::YES, "one Brewgate.h");
+int main() { return 0; }
+]=])
+file(WRITE "${spelling_dir}/internal.cpp" [=[
+#include "TypeLetters.h"
+int main() { return 0; }
+]=])
+function(check_spellings)
+  compile_with("${spelling_dir}/both.cpp" result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "a host cannot include <brewgate/Brewgate.h> and \"Brewgate.h\"")
+  endif()
+  compile_with("${spelling_dir}/internal.cpp" result)
+  if(result EQUAL 0)
+    message(FATAL_ERROR "\"TypeLetters.h\" reaches hosts without its folder")
+  endif()
+endfunction()
+
 # The installed demo finds its jars beside it, wherever the tree lies.
 execute_process(COMMAND "${CMAKE_COMMAND}" -E env --unset=LD_LIBRARY_PATH ${EMULATOR} "${prefix}/bin/bridge_demo"
   WORKING_DIRECTORY "${run_dir}" RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
@@ -108,6 +136,18 @@ if(HOST_BUILD STREQUAL "find_package")
     -DCMAKE_BUILD_TYPE=Release "-DCMAKE_PREFIX_PATH=${prefix}" ${cross_options})
   run_step("building the example" "${CMAKE_COMMAND}" --build "${WORK_DIR}/build")
   run_example_hosts("${WORK_DIR}/build")
+  function(compile_with source result_variable)
+    get_filename_component(name "${source}" NAME_WE)
+    file(WRITE "${spelling_dir}/${name}/CMakeLists.txt"
+      "cmake_minimum_required(VERSION 3.25)\nproject(${name} LANGUAGES CXX)\nfind_package(Brewgate REQUIRED)\n"
+      "add_library(${name} OBJECT ${source})\ntarget_link_libraries(${name} PRIVATE Brewgate::Brewgate)\n")
+    execute_process(COMMAND "${CMAKE_COMMAND}" -S "${spelling_dir}/${name}" -B "${spelling_dir}/${name}/build"
+      -G "${GENERATOR}" "-DCMAKE_PREFIX_PATH=${prefix}" ${cross_options} OUTPUT_QUIET ERROR_QUIET)
+    execute_process(COMMAND "${CMAKE_COMMAND}" --build "${spelling_dir}/${name}/build"
+      RESULT_VARIABLE result OUTPUT_QUIET ERROR_QUIET)
+    set(${result_variable} ${result} PARENT_SCOPE)
+  endfunction()
+  check_spellings()
   # The demo's sources build against the installed package like any host.
   run_step("configuring the demo"
     "${CMAKE_COMMAND}" -S "${EXAMPLE_DIR}/../bridge_demo" -B "${WORK_DIR}/demo" -G "${GENERATOR}"
@@ -133,6 +173,14 @@ elseif(HOST_BUILD STREQUAL "pkg_config")
       "PKG_CONFIG_LIBDIR=${prefix}/lib/pkgconfig" "CXX=${CXX}" "HOSTS=${host_dir}" "EXAMPLE_DIR=${EXAMPLE_DIR}"
       sh -ec "${compile}")
   run_example_hosts("${host_dir}")
+  function(compile_with source result_variable)
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E env --unset=PKG_CONFIG_PATH --unset=PKG_CONFIG_SYSROOT_DIR
+      "PKG_CONFIG_LIBDIR=${prefix}/lib/pkgconfig" "CXX=${CXX}" "SOURCE=${source}"
+      sh -ec [=["$CXX" -std=c++17 -fsyntax-only "$SOURCE" $(pkg-config --cflags brewgate)]=]
+      RESULT_VARIABLE result OUTPUT_QUIET ERROR_QUIET)
+    set(${result_variable} ${result} PARENT_SCOPE)
+  endfunction()
+  check_spellings()
 else()
   message(FATAL_ERROR "HOST_BUILD=${HOST_BUILD}: find_package or pkg_config")
 endif()

@@ -1,0 +1,2 @@
+// The spelling "Brewgate.h" of earlier hosts: the header is <brewgate/Brewgate.h>.
+#include <brewgate/Brewgate.h>
