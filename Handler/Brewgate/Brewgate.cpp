@@ -316,30 +316,43 @@ void traceUnknown(const char* function, std::string_view letters, const std::str
     TRACE_LINE(function, "Signatur: <", letters, ">", asWhat, shown, "> an Stelle <", index + 1, ">");
 }
 
-// The descriptor builder's report of a faulty parameter row; its status.
-int reportParameterError(const LetterRow& row, std::string_view letters, const std::string& builtSoFar,
-                         const char* className, const char* methodName) {
-    const char* function = "Brewgate::createSignature";
-    traceWrongSignature(function, className, methodName);
-    switch (row.kind) {
-    case RowKind::UnknownNative:
-        traceUnknown(function, letters, "N" + shownLetter(row.letter), row.errorAt);
-        return statusUnknownNativeLetter;
-    case RowKind::UnknownNativeArray:
-        traceUnknown(function, letters, shownLetter(row.letter), row.errorAt, " unbekannt als JArray ist: <");
-        return statusUnknownLetter;
-    case RowKind::MissingSemicolon:
-        TRACE_LINE(function, "In der Signatur: <", builtSoFar, "> fehlt das zeichen <;>");
-        return statusMissingSemicolon;
+// What a row in error is, for the two reports of it.
+enum class RowError { UnknownLetter, UnknownNative, UnknownNativeArray, MissingSemicolon };
+
+RowError errorOf(RowKind kind) {
+    switch (kind) {
+    case RowKind::UnknownNative: return RowError::UnknownNative;
+    case RowKind::UnknownNativeArray: return RowError::UnknownNativeArray;
+    case RowKind::MissingSemicolon: return RowError::MissingSemicolon;
     case RowKind::UnknownLetter:
-    // Accepted rows never come here; they read as an unknown letter if they did.
+    // Accepted rows never come here; they would read as an unknown letter.
     case RowKind::Primitive:
     case RowKind::String:
     case RowKind::Object:
     case RowKind::Nothing:
     case RowKind::Native:
     case RowKind::NativeArray:
-    case RowKind::End: break;
+    case RowKind::End: return RowError::UnknownLetter;
+    }
+    return RowError::UnknownLetter;
+}
+
+// The descriptor builder's report of a faulty parameter row; its status.
+int reportParameterError(const LetterRow& row, std::string_view letters, const std::string& builtSoFar,
+                         const char* className, const char* methodName) {
+    const char* function = "Brewgate::createSignature";
+    traceWrongSignature(function, className, methodName);
+    switch (errorOf(row.kind)) {
+    case RowError::UnknownNative:
+        traceUnknown(function, letters, "N" + shownLetter(row.letter), row.errorAt);
+        return statusUnknownNativeLetter;
+    case RowError::UnknownNativeArray:
+        traceUnknown(function, letters, shownLetter(row.letter), row.errorAt, " unbekannt als JArray ist: <");
+        return statusUnknownLetter;
+    case RowError::MissingSemicolon:
+        TRACE_LINE(function, "In der Signatur: <", builtSoFar, "> fehlt das zeichen <;>");
+        return statusMissingSemicolon;
+    case RowError::UnknownLetter: break;
     }
     traceUnknown(function, letters, shownLetter(row.letter), row.errorAt);
     return statusUnknownLetter;
@@ -358,24 +371,15 @@ int reportArgumentError(const LetterRow& row, std::string_view letters, const ch
                      " unbekannt als JArray ist: <");
         return statusUnknownLetter;
     }
-    switch (row.kind) {
-    case RowKind::UnknownNative:
+    switch (errorOf(row.kind)) {
+    case RowError::UnknownNative:
         traceUnknown(function, letters, "N" + shownLetter(row.letter), row.errorAt);
         return statusUnknownNativeLetter;
-    case RowKind::MissingSemicolon:
+    case RowError::MissingSemicolon:
         TRACE_LINE(function, "In der Signatur: <", letters, "> fehlt das Zeichen <;>");
         return statusMissingSemicolon;
-    case RowKind::UnknownLetter:
-    // An N a row with an unknown element, and the accepted rows, which never
-    // come here, read as an unknown letter.
-    case RowKind::UnknownNativeArray:
-    case RowKind::Primitive:
-    case RowKind::String:
-    case RowKind::Object:
-    case RowKind::Nothing:
-    case RowKind::Native:
-    case RowKind::NativeArray:
-    case RowKind::End: break;
+    case RowError::UnknownNativeArray:
+    case RowError::UnknownLetter: break;
     }
     traceUnknown(function, letters, shownLetter(row.letter), row.errorAt);
     return statusUnknownLetter;

@@ -19,6 +19,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <random>
@@ -39,6 +40,16 @@ using namespace std::chrono_literals;
 
 class ThreadRules : public BridgeTest {
 protected:
+    // Adds each word to list, an ArrayList's object of this thread.
+    void addWords(Brewgate& list, std::initializer_list<const char*> words) {
+        for (const char* word : words) {
+            int status = -1;
+            list.callObjectZ(status, "add", "Jjava/lang/Object;",
+                             brewgate::localRef(*bridge, bridge->getUniCodeString(status, word)).get());
+            EXPECT_EQ(status, 0);
+        }
+    }
+
     // The VM's end, by destroying the first object, under a watch.
     void endTheVM() {
         StdoutCapture capture;
@@ -46,6 +57,18 @@ protected:
         finish(capture);
         EXPECT_EQ(JVMHandler::isRunning, JVMHandler::NO);
     }
+};
+
+// cacheLookups on while it lives.
+class CachedLookups {
+public:
+    CachedLookups() { Brewgate::cacheLookups = Brewgate::YES; }
+    ~CachedLookups() { Brewgate::cacheLookups = before_; }
+    CachedLookups(const CachedLookups&) = delete;
+    CachedLookups& operator=(const CachedLookups&) = delete;
+
+private:
+    int before_ = Brewgate::cacheLookups;
 };
 
 // One step at a time between two threads: each waits for the step the
@@ -159,16 +182,13 @@ TEST_F(ThreadRules, ObjectsDestroyedFirstToLastOnTheirThread) {
 // jObj is public: a host may bind another instance to an object. A cached
 // instance call made for the old one must not be reused for it.
 TEST_F(ThreadRules, ACachedInstanceCallHoldsForItsOwnInstanceOnly) {
-    const int cacheLookups = Brewgate::cacheLookups;
-    Brewgate::cacheLookups = Brewgate::YES;
+    CachedLookups cached;
     StdoutCapture capture;
     {
         Brewgate list("java/util/ArrayList");
         Brewgate map("java/util/HashMap");
+        addWords(list, {"a", "b", "c"});
         int status = -1;
-        for (const char* word : {"a", "b", "c"})
-            list.callObjectZ(status, "add", "Jjava/lang/Object;",
-                             brewgate::localRef(*bridge, bridge->getUniCodeString(status, word)).get());
         map.callObjectJ(status, "put", "Jjava/lang/Object;Jjava/lang/Object;", list.getPtrToJObj(),
                         list.getPtrToJObj());
         EXPECT_EQ(list.callObjectI(status, "size", ""), 3);
@@ -180,23 +200,19 @@ TEST_F(ThreadRules, ACachedInstanceCallHoldsForItsOwnInstanceOnly) {
         EXPECT_EQ(list.callObjectI(status, "size", ""), 3);
     }
     finish(capture);
-    Brewgate::cacheLookups = cacheLookups;
 }
 
 // The host deletes jObj's global reference and stores a new one of another
 // class: JNI hands the freed handle value out again, so the cache cannot go
 // by the value alone.
 TEST_F(ThreadRules, ACachedInstanceCallIsNotReusedForAnotherObjectUnderTheSameHandle) {
-    const int cacheLookups = Brewgate::cacheLookups;
-    Brewgate::cacheLookups = Brewgate::YES;
+    CachedLookups cached;
     StdoutCapture capture;
     {
         Brewgate map("java/util/HashMap");
         Brewgate list("java/util/ArrayList");
+        addWords(list, {"a", "b", "c", "d", "e"});
         int status = -1;
-        for (const char* word : {"a", "b", "c", "d", "e"})
-            list.callObjectZ(status, "add", "Jjava/lang/Object;",
-                             brewgate::localRef(*bridge, bridge->getUniCodeString(status, word)).get());
         EXPECT_EQ(map.callObjectI(status, "size", ""), 0);
         const jobject before = map.jObj;
         env()->DeleteGlobalRef(map.jObj);
@@ -206,7 +222,6 @@ TEST_F(ThreadRules, ACachedInstanceCallIsNotReusedForAnotherObjectUnderTheSameHa
         EXPECT_EQ(status, 0);
     }
     finish(capture);
-    Brewgate::cacheLookups = cacheLookups;
 }
 
 // Thread T makes a and b; a goes on a helper thread, b on T, which ends:
