@@ -24,32 +24,12 @@ using java_side::BridgeTest;
 using java_side::bridgeTarget;
 using java_side::contains;
 using java_side::messagesOf;
+using java_side::nativeText;
 using java_side::StdoutCapture;
 
 using Lines = std::vector<std::string>;
 
-std::string nativeText(char* text) {
-    std::unique_ptr<char[]> owned(text);
-    return owned ? std::string(owned.get()) : "<null>";
-}
-
-class CallFamilies : public BridgeTest {
-protected:
-    // The Java text of a result, its local reference deleted.
-    std::string text(jobject result) {
-        if (result == nullptr)
-            return "<null>";
-        jclass objectClass = env()->FindClass("java/lang/Object");
-        jmethodID toString = env()->GetMethodID(objectClass, "toString", "()Ljava/lang/String;");
-        auto string = static_cast<jstring>(env()->CallObjectMethod(result, toString));
-        EXPECT_FALSE(env()->ExceptionCheck());
-        std::string value = javaText(string);
-        env()->DeleteLocalRef(string);
-        env()->DeleteLocalRef(objectClass);
-        env()->DeleteLocalRef(result);
-        return value;
-    }
-};
+using CallFamilies = BridgeTest;
 
 struct CallCase {
     const char* what;
@@ -87,15 +67,15 @@ TEST_F(CallFamilies, EveryResultTypeInBothFamiliesAndForms) {
         {"callStaticC", [&](Brewgate& s, Brewgate&, int& st) { return std::to_string(s.callStaticC(st, cls, "upper", "C", 'q')); }, "81"},
         {"callStaticD", [&](Brewgate& s, Brewgate&, int& st) { return std::to_string(s.callStaticD(st, cls, "twice", "D", 1.25)); }, "2.500000"},
         {"callStaticF", [&](Brewgate& s, Brewgate&, int& st) { return std::to_string(s.callStaticF(st, cls, "twiceF", "F", 1.5)); }, "3.000000"},
-        {"callStaticG", [&](Brewgate& s, Brewgate&, int& st) { return text(s.callStaticG(st, cls, "concat", "JG;JG;", a, b)); }, "ab"},
+        {"callStaticG", [&](Brewgate& s, Brewgate&, int& st) { return resultText(s.callStaticG(st, cls, "concat", "JG;JG;", a, b)); }, "ab"},
         {"callStaticI", [&](Brewgate& s, Brewgate&, int& st) { return std::to_string(s.callStaticI(st, cls, "sum", "II", 2, 3)); }, "5"},
-        {"callStaticJ", [&](Brewgate& s, Brewgate&, int& st) { return text(s.callStaticJ(st, cls, "box", "I", 7)); }, "7"},
+        {"callStaticJ", [&](Brewgate& s, Brewgate&, int& st) { return resultText(s.callStaticJ(st, cls, "box", "I", 7)); }, "7"},
         {"callStaticL", [&](Brewgate& s, Brewgate&, int& st) { return std::to_string(s.callStaticL(st, cls, "times", "LL", jlong{1} << 20, jlong{1} << 21)); }, std::to_string(jlong{1} << 41)},
         {"callStaticNc", [&](Brewgate& s, Brewgate&, int& st) { return std::string(1, s.callStaticNc(st, cls, "upper", "C", 'q')); }, "Q"},
         {"callStaticNg", [&](Brewgate& s, Brewgate&, int& st) { return nativeText(s.callStaticNg(st, cls, "concat", "JG;JG;", a, b)); }, "ab"},
         {"callStaticS", [&](Brewgate& s, Brewgate&, int& st) { return std::to_string(s.callStaticS(st, cls, "shorter", "S", 5)); }, "4"},
         {"every Java letter", [&](Brewgate& s, Brewgate&, int& st) {
-             return text(s.callStaticG(st, cls, "describe", "ZBCSILFDJG;Jjava/lang/Integer;[I", 1, 2, 'A', 3, 4, jlong{5}, 0.5, 0.25, a, seven, pair)); },
+             return resultText(s.callStaticG(st, cls, "describe", "ZBCSILFDJG;Jjava/lang/Integer;[I", 1, 2, 'A', 3, 4, jlong{5}, 0.5, 0.25, a, seven, pair)); },
          "true 2 65 3 4 5 0.5 0.25 a 7 [1, 2]"},
         // static family, array form
         {"callStaticI Ni", [&](Brewgate& s, Brewgate&, int& st) { return std::to_string(s.callStaticI(st, cls, "sum", "NiNi", 2, 3)); }, "5"},
@@ -105,10 +85,10 @@ TEST_F(CallFamilies, EveryResultTypeInBothFamiliesAndForms) {
         {"callStaticS Ns", [&](Brewgate& s, Brewgate&, int& st) { return std::to_string(s.callStaticS(st, cls, "shorter", "Ns", 5)); }, "4"},
         {"callStaticF Nf", [&](Brewgate& s, Brewgate&, int& st) { return std::to_string(s.callStaticF(st, cls, "twiceF", "Nf", 1.5)); }, "3.000000"},
         {"callStaticD Nd", [&](Brewgate& s, Brewgate&, int& st) { return std::to_string(s.callStaticD(st, cls, "twice", "Nd", 1.25)); }, "2.500000"},
-        {"callStaticG Ng", [&](Brewgate& s, Brewgate&, int& st) { return text(s.callStaticG(st, cls, "concat", "NgNg", "x", "y")); }, "xy"},
+        {"callStaticG Ng", [&](Brewgate& s, Brewgate&, int& st) { return resultText(s.callStaticG(st, cls, "concat", "NgNg", "x", "y")); }, "xy"},
         {"callStaticNg Ng", [&](Brewgate& s, Brewgate&, int& st) { return nativeText(s.callStaticNg(st, cls, "concat", "NgJG;", "x", b)); }, "xb"},
         {"native arrays", [&](Brewgate& s, Brewgate&, int& st) {
-             return text(s.callStaticG(st, cls, "arrays", "NacNasNaiNalNafNad", 2, chars, 2, shorts, 1, ints, 1, longs, 1, floats, 2, doubles)); },
+             return resultText(s.callStaticG(st, cls, "arrays", "NacNasNaiNalNafNad", 2, chars, 2, shorts, 1, ints, 1, longs, 1, floats, 2, doubles)); },
          "hi [-1, 2] [3] [4] [0.5] [0.25, 8.0]"},
         // instance family
         {"callObject", [&](Brewgate&, Brewgate& o, int& st) { o.callObject(st, "touch", ""); return std::string("void"); }, "void"},
@@ -117,7 +97,7 @@ TEST_F(CallFamilies, EveryResultTypeInBothFamiliesAndForms) {
         {"callObjectC", [&](Brewgate&, Brewgate& o, int& st) { return std::to_string(o.callObjectC(st, "firstChar", "")); }, "97"},
         {"callObjectD", [&](Brewgate&, Brewgate& o, int& st) { return std::to_string(o.callObjectD(st, "half", "")); }, "3.000000"},
         {"callObjectF", [&](Brewgate&, Brewgate& o, int& st) { return std::to_string(o.callObjectF(st, "quarter", "")); }, "1.500000"},
-        {"callObjectG", [&](Brewgate&, Brewgate& o, int& st) { return text(o.callObjectG(st, "text", "")); }, ""},
+        {"callObjectG", [&](Brewgate&, Brewgate& o, int& st) { return resultText(o.callObjectG(st, "text", "")); }, ""},
         {"callObjectI", [&](Brewgate&, Brewgate& o, int& st) { return std::to_string(o.callObjectI(st, "plus", "I", 4)); }, "10"},
         {"callObjectI Ni", [&](Brewgate&, Brewgate& o, int& st) { return std::to_string(o.callObjectI(st, "plus", "Ni", 4)); }, "10"},
         {"callObjectJ", [&](Brewgate&, Brewgate& o, int& st) {
@@ -627,7 +607,7 @@ TEST_F(CallFamilies, CachedLookupsGiveTheSameResults) {
          [](int k) { return std::to_string(k + 3); }},
         {[&](int k, int& st) { return std::to_string(three->callObjectI(st, "plus", "Ni", k)); },
          [](int k) { return std::to_string(k + 3); }},
-        {[&](int k, int& st) { return text(three->callObjectG(st, "text", "")) + std::to_string(k - k); },
+        {[&](int k, int& st) { return resultText(three->callObjectG(st, "text", "")) + std::to_string(k - k); },
          [](int) { return std::string("0"); }},
     };
     StdoutCapture capture;

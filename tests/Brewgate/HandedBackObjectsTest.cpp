@@ -16,17 +16,12 @@ namespace {
 
 using java_side::bridgeTarget;
 using java_side::BridgeTest;
+using java_side::nativeText;
 using java_side::StdoutCapture;
 using Lines = std::vector<std::string>;
 
 class HandedBackObjects : public BridgeTest {
 protected:
-    // A native copy's text, released; "<null>" for null.
-    static std::string taken(char* native) {
-        brewgate::NativeString owned(native);
-        return owned ? std::string(owned.get()) : "<null>";
-    }
-
     // An ArrayList of the words, as a Java local reference.
     jobject listOf(const Lines& words) {
         Brewgate list("java/util/ArrayList");
@@ -139,7 +134,7 @@ TEST_F(HandedBackObjects, ResultsOfAnyClassOrArray) {
         std::string text = java_side::javaTextOf(env(), result.get());
         if (std::string(c.text) == "[eins, zwei]" && result) {
             int st = -1;
-            text = taken(bridge->callStaticNg(st, "java/util/Arrays", "toString", "[Jjava/lang/Object;", result.get()));
+            text = nativeText(bridge->callStaticNg(st, "java/util/Arrays", "toString", "[Jjava/lang/Object;", result.get()));
         }
         if (std::string(c.text) != "*") {
             EXPECT_EQ(text, c.text);
@@ -191,18 +186,18 @@ TEST_F(HandedBackObjects, StringArraysFromNativeText) {
         SCOPED_TRACE(c.what);
         int status = -1;
         StdoutCapture capture;
-        EXPECT_EQ(taken(bridge->callStaticNg(status, bridgeTarget, "joined", "Nag", c.count, c.elements)), c.text);
+        EXPECT_EQ(nativeText(bridge->callStaticNg(status, bridgeTarget, "joined", "Nag", c.count, c.elements)), c.text);
         EXPECT_EQ(status, c.status);
         const std::string instanceText = c.status == 0 ? std::string("7 ") + c.text : "<null>";
-        EXPECT_EQ(taken(seven.callObjectNg(status, "joinedAfter", "Nag", c.count, c.elements)), instanceText);
+        EXPECT_EQ(nativeText(seven.callObjectNg(status, "joinedAfter", "Nag", c.count, c.elements)), instanceText);
         EXPECT_EQ(status, c.status);
         finish(capture);
     }
     std::vector<const char*> checked{"a", "b"};
     int status = -1;
     StdoutCapture capture;
-    EXPECT_EQ(taken(bridge->callStaticNg(status, bridgeTarget, "joined", BREWGATE_LETTERS("Nag"), checked.size(),
-                                         checked.data())),
+    EXPECT_EQ(nativeText(bridge->callStaticNg(status, bridgeTarget, "joined", BREWGATE_LETTERS("Nag"),
+                                              checked.size(), checked.data())),
               "2:a|b|");
     finish(capture);
     EXPECT_EQ(status, 0);
@@ -227,7 +222,7 @@ TEST_F(HandedBackObjects, APendingExceptionIsTakenAsText) {
         StdoutCapture capture;
         c.leave();
         int status = -1;
-        EXPECT_EQ(taken(bridge->takeException(status)), c.text);
+        EXPECT_EQ(nativeText(bridge->takeException(status)), c.text);
         EXPECT_EQ(status, 0);
         EXPECT_FALSE(env()->ExceptionCheck()) << "taken means cleared";
         EXPECT_EQ(bridge->callStaticI(status, "java/lang/Math", "max", "II", 3, 7), 7) << "calls work again";
