@@ -3,9 +3,9 @@
 // through a Brewgate bridge object and shuts down.
 // The log is Brewgate<yymmddHHMMSS>.log in the current directory.
 
-#include <brewgate/Brewlog.h>  // either include form works
-#include "Brewgate.h"
-#include "JVMHandler.h"
+#include <brewgate/Brewgate.h>
+#include <brewgate/Brewlog.h>
+#include <brewgate/JVMHandler.h>
 
 #include <cstdio>
 
