@@ -16,14 +16,10 @@ case "$program" in
 esac
 
 scripts/setup.sh run
-# The run set has no GoogleTest and no Google Benchmark: build/ is configured
-# to leave out the tests and benchmarks when their packages are missing
-# (./test.sh configures it to require them again).
-configure=()
-if ! grep -qx 'BREWGATE_REQUIRE_TEST_PACKAGES:BOOL=OFF' build/CMakeCache.txt 2>/dev/null; then
-  configure=(-DBREWGATE_REQUIRE_TEST_PACKAGES=OFF)
-fi
-scripts/build.sh build Release "${configure[@]}" -- "$program" >&2
+# The run set has no GoogleTest and no Google Benchmark: the run preset
+# configures build/ to leave out the tests and benchmarks when their packages
+# are missing (./test.sh's release preset requires them again).
+scripts/build.sh run -- "$program" >&2
 if [ "$program" = bridge_demo ]; then
   mkdir -p out
   cd out

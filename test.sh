@@ -21,24 +21,26 @@ cd "$(dirname "$0")"
 scripts/setup.sh test
 
 jobs=$(nproc)
-# build/ may come from ./run.sh, configured to do without GoogleTest and
-# Google Benchmark: here the configure requires them.
-scripts/build.sh build Release -DBREWGATE_REQUIRE_TEST_PACKAGES=ON
-ctest --test-dir build --output-on-failure -j "$jobs"
+# The four builds are the configure, build and test presets of
+# CMakePresets.json. build/ may come from ./run.sh, configured by the run
+# preset to do without GoogleTest and Google Benchmark: the release preset
+# requires them.
+scripts/build.sh release
+ctest --preset release -j "$jobs"
 
-scripts/build.sh build-asan Debug -DBREWGATE_SANITIZE=ON -DBREWGATE_BENCH=OFF
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
-UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs"
+# The asan test preset sets ASAN_OPTIONS and UBSAN_OPTIONS.
+scripts/build.sh asan
+ctest --preset asan -j "$jobs"
 
 windows_start=$SECONDS
-scripts/build.sh build-win64 Release --toolchain cmake/mingw-w64-x86_64.cmake
+scripts/build.sh win64
 # Wine now and then fails to start a program at all (seen: no output, 0.2 s,
-# the same test passing on every rerun); a test gets up to three runs here.
-ctest --test-dir build-win64 --output-on-failure -j "$jobs" --repeat until-pass:3
+# the same test passing on every rerun); the win64 test preset gives a test
+# up to three runs (--repeat until-pass:3).
+ctest --preset win64 -j "$jobs"
 echo "test.sh: the Windows stage (build-win64, tests under Wine) took $((SECONDS - windows_start)) s"
 
 arm64_start=$SECONDS
-scripts/build.sh build-arm64 Release --toolchain cmake/aarch64-linux-gnu.cmake -DBREWGATE_BENCH=OFF
-ctest --test-dir build-arm64 --output-on-failure -j "$jobs"
+scripts/build.sh arm64
+ctest --preset arm64 -j "$jobs"
 echo "test.sh: the arm64 stage (build-arm64, tests under qemu-aarch64) took $((SECONDS - arm64_start)) s"

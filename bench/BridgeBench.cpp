@@ -194,8 +194,8 @@ struct QuietCached {
 
 // A class and a static method looked up once, as a typed JNI library keeps them.
 struct CachedStatic {
-    CachedStatic(JNIEnv* jni, const char* className, const char* name, const char* descriptor)
-        : jni(jni) {
+    CachedStatic(JNIEnv* env, const char* className, const char* name, const char* descriptor)
+        : jni(env) {
         jclass local = jni->FindClass(className);
         cls = static_cast<jclass>(jni->NewGlobalRef(local));
         jni->DeleteLocalRef(local);

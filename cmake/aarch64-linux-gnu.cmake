@@ -1,7 +1,9 @@
 # Cross build for 64-bit ARM Linux with Debian's cross compiler
 # (g++-aarch64-linux-gnu), the programs run under qemu-user (qemu-aarch64):
 #
-#   cmake -S . -B build-arm64 -G Ninja --toolchain cmake/aarch64-linux-gnu.cmake -DBREWGATE_BENCH=OFF
+#   cmake --preset arm64   (CMakePresets.json), that is
+#   cmake -S . -B build-arm64 -G Ninja -DCMAKE_BUILD_TYPE=Release --toolchain cmake/aarch64-linux-gnu.cmake
+#         -DBREWGATE_BENCH=OFF
 #
 # The C library and libstdc++ come from the cross compiler's own tree
 # /usr/aarch64-linux-gnu. What the Java side needs beyond it (the arm64 JDK

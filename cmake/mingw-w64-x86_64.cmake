@@ -2,7 +2,8 @@
 # the posix threads variant, whose std::thread and std::mutex need no extra
 # code of ours), tests run under Wine:
 #
-#   cmake -S . -B build-win64 -G Ninja --toolchain cmake/mingw-w64-x86_64.cmake
+#   cmake --preset win64   (CMakePresets.json), that is
+#   cmake -S . -B build-win64 -G Ninja -DCMAKE_BUILD_TYPE=Release --toolchain cmake/mingw-w64-x86_64.cmake
 #
 # Programs link statically (libgcc, libstdc++, winpthreads), so an .exe runs
 # under Wine or on a Windows machine without any MinGW DLL beside it.

@@ -17,8 +17,9 @@ families=(Array Stack Deque List DynArray Map)
 targets=()
 for family in "${families[@]}"; do targets+=("${family}Bench"); done
 targets+=(BridgeBench)
-# build/ is shared with ./run.sh and ./test.sh; the bench set has no GoogleTest.
-scripts/build.sh build Release -DBREWGATE_REQUIRE_TEST_PACKAGES=OFF -DBREWGATE_BENCH=ON -- "${targets[@]}" >&2
+# build/ is shared with ./run.sh and ./test.sh; the bench set has no
+# GoogleTest, which the run preset does without.
+scripts/build.sh run -DBREWGATE_BENCH=ON -- "${targets[@]}" >&2
 
 reports=build/bench-reports
 rm -rf "$reports"

@@ -34,12 +34,17 @@ inline std::string javaTextOf(JNIEnv* env, jobject object) {
     jmethodID toString = env->GetMethodID(objectClass, "toString", "()Ljava/lang/String;");
     auto string = static_cast<jstring>(env->CallObjectMethod(object, toString));
     EXPECT_FALSE(env->ExceptionCheck());
-    const char* bytes = env->GetStringUTFChars(string, nullptr);
-    std::string result = bytes;
-    env->ReleaseStringUTFChars(string, bytes);
+    std::string result = javaText(env, string);
     env->DeleteLocalRef(string);
     env->DeleteLocalRef(objectClass);
     return result;
+}
+
+// The text of a native copy the bridge handed over (a char array from
+// new[]), which this releases; "<null>" for null.
+inline std::string nativeText(char* copy) {
+    brewgate::NativeString owned(copy);
+    return owned ? std::string(owned.get()) : "<null>";
 }
 
 // createJValueArgs over this function's own variable arguments, the way a
@@ -90,22 +95,18 @@ protected:
         jmethodID toString = env()->GetMethodID(throwableClass, "toString", "()Ljava/lang/String;");
         auto text = static_cast<jstring>(env()->CallObjectMethod(pending, toString));
         EXPECT_FALSE(env()->ExceptionCheck());
-        const char* bytes = env()->GetStringUTFChars(text, nullptr);
-        std::string result = bytes;
-        env()->ReleaseStringUTFChars(text, bytes);
+        std::string result = javaText(env(), text);
         env()->DeleteLocalRef(text);
         env()->DeleteLocalRef(throwableClass);
         env()->DeleteLocalRef(pending);
         return result;
     }
 
-    std::string javaText(jstring text) {
-        if (text == nullptr)
-            return "<null>";
-        const char* bytes = env()->GetStringUTFChars(text, nullptr);
-        std::string result = bytes;
-        env()->ReleaseStringUTFChars(text, bytes);
-        return result;
+    // What toString gives for a call's result, whose local reference this
+    // deletes; "<null>" for null.
+    std::string resultText(jobject result) {
+        brewgate::LocalRef<jobject> owned(env(), result);
+        return javaTextOf(env(), owned.get());
     }
 
     ScratchDir dir;

@@ -19,14 +19,10 @@ namespace {
 
 using java_side::BridgeTest;
 using java_side::bridgeTarget;
+using java_side::nativeText;
 using java_side::StdoutCapture;
 
 using CheckedCalls = BridgeTest;
-
-std::string owned(char* text) {
-    brewgate::NativeString copy(text);
-    return copy ? std::string(copy.get()) : "<null>";
-}
 
 TEST_F(CheckedCalls, GiveThePlainResultsAndConvertTheArguments) {
     const char* const cls = bridgeTarget;
@@ -66,8 +62,8 @@ TEST_F(CheckedCalls, GiveThePlainResultsAndConvertTheArguments) {
         {"L given ints", [&](int& st) { return std::to_string(bridge->callStaticL(st, cls, "times", BREWGATE_LETTERS("LL"), 1 << 20, 1 << 21)); }, std::to_string(jlong{1} << 41)},
         {"S", [&](int& st) { return std::to_string(bridge->callStaticS(st, cls, "shorter", BREWGATE_LETTERS("S"), 5)); }, "4"},
         {"Nc", [&](int& st) { return std::string(1, bridge->callStaticNc(st, cls, "upper", BREWGATE_LETTERS("C"), 'q')); }, "Q"},
-        {"Ng given a std::string", [&](int& st) { return owned(bridge->callStaticNg(st, cls, "concat", BREWGATE_LETTERS("NgJG;"), text, a.get())); }, "xa"},
-        {"Ng given nullptr", [&](int& st) { return owned(bridge->callStaticNg(st, cls, "concat", BREWGATE_LETTERS("NgNg"), nullptr, "y")); }, "nully"},
+        {"Ng given a std::string", [&](int& st) { return nativeText(bridge->callStaticNg(st, cls, "concat", BREWGATE_LETTERS("NgJG;"), text, a.get())); }, "xa"},
+        {"Ng given nullptr", [&](int& st) { return nativeText(bridge->callStaticNg(st, cls, "concat", BREWGATE_LETTERS("NgNg"), nullptr, "y")); }, "nully"},
         {"Nl given an int", [&](int& st) { return std::to_string(bridge->callStaticI(st, cls, "sum", BREWGATE_LETTERS("NlNl"), 2, 3)); }, "5"},
         {"Nd given an int", [&](int& st) { return std::to_string(bridge->callStaticD(st, cls, "twice", BREWGATE_LETTERS("Nd"), 3)); }, "6.000000"},
         {"J", [&](int& st) { return java_side::javaTextOf(env(), brewgate::localRef(*bridge, bridge->callStaticJ(st, cls, "box", BREWGATE_LETTERS("I"), 7)).get()); }, "7"},
@@ -82,7 +78,7 @@ TEST_F(CheckedCalls, GiveThePlainResultsAndConvertTheArguments) {
          "hi [-1, 2] [3] [4] [0.5] [0.25, 8.0]"},
         {"callObjectI", [&](int& st) { return std::to_string(six.callObjectI(st, "plus", BREWGATE_LETTERS("I"), 4)); }, "10"},
         {"callObjectL", [&](int& st) { return std::to_string(six.callObjectL(st, "square", BREWGATE_LETTERS(""))); }, "36"},
-        {"callObjectNg", [&](int& st) { return owned(named.callObjectNg(st, "text", BREWGATE_LETTERS(""))); }, "named"},
+        {"callObjectNg", [&](int& st) { return nativeText(named.callObjectNg(st, "text", BREWGATE_LETTERS(""))); }, "named"},
         {"callObject", [&](int& st) { six.callObject(st, "touch", BREWGATE_LETTERS("")); return std::string("void"); }, "void"},
     };
     for (const Case& c : cases) {

@@ -16,17 +16,12 @@ namespace {
 
 using java_side::bridgeTarget;
 using java_side::BridgeTest;
+using java_side::nativeText;
 using java_side::StdoutCapture;
 using Lines = std::vector<std::string>;
 
 class HandedBackObjects : public BridgeTest {
 protected:
-    // A native copy's text, released; "<null>" for null.
-    static std::string taken(char* native) {
-        brewgate::NativeString owned(native);
-        return owned ? std::string(owned.get()) : "<null>";
-    }
-
     // An ArrayList of the words, as a Java local reference.
     jobject listOf(const Lines& words) {
         Brewgate list("java/util/ArrayList");
@@ -96,6 +91,15 @@ TEST_F(HandedBackObjects, AClearedWeakReferenceMakesAFailedInstanceObject) {
     EXPECT_EQ(java_side::messagesOf(output, "Brewgate::Brewgate"), Lines{"Reference to adopt is NULL: no instance"});
 }
 
+// What a row of ResultsOfAnyClassOrArray checks beside its status.
+enum class Shows {
+    text,        // an object whose toString is the row's text
+    elements,    // an array whose Arrays.toString is the row's text
+    anObject,    // an object whose toString has an identity hash in it, so no text to compare
+    notFound,    // null, and the VM's NoSuchMethodError left pending
+    refused,     // null, and one line naming the result letters
+};
+
 // The result letters name the declared result; a method declared otherwise
 // is not found, and letters that name no one object or array type are
 // refused before anything is looked up.
@@ -108,20 +112,21 @@ TEST_F(HandedBackObjects, ResultsOfAnyClassOrArray) {
         const char* letters;
         int argument;
         int status;
-        const char* text;  // the result's toString, or "<null>"
+        Shows shows;
+        const char* text;  // for Shows::text and Shows::elements
     } cases[] = {
-        {"a class", "java/lang/Integer", "valueOf", "Jjava/lang/Integer;", "I", 65, 0, "65"},
-        {"a String", "java/lang/String", "valueOf", "JG;", "I", 7, 0, "7"},
-        {"an interface", "java/util/Collections", "emptyIterator", "Jjava/util/Iterator;", "", 0, 0, "*"},
-        {"a String array", bridgeTarget, "words", "[JG;", "", 0, 0, "[eins, zwei]"},
-        {"a String array, named", bridgeTarget, "words", "[Jjava/lang/String;", "", 0, 0, "[eins, zwei]"},
-        {"declared otherwise", "java/lang/Integer", "valueOf", "Jjava/lang/Object;", "I", 65, 2, "<null>"},
-        {"a primitive", "java/lang/Integer", "valueOf", "I", "I", 65, 501, "<null>"},
-        {"two types", "java/lang/Integer", "valueOf", "Jjava/lang/Integer;I", "I", 65, 501, "<null>"},
-        {"nothing", "java/lang/Integer", "valueOf", "", "I", 65, 501, "<null>"},
-        {"void", "java/lang/Integer", "valueOf", "V", "I", 65, 501, "<null>"},
-        {"a native letter", "java/lang/Integer", "valueOf", "Ng", "I", 65, 501, "<null>"},
-        {"no ';'", "java/lang/Integer", "valueOf", "Jjava/lang/Integer", "I", 65, 501, "<null>"},
+        {"a class", "java/lang/Integer", "valueOf", "Jjava/lang/Integer;", "I", 65, 0, Shows::text, "65"},
+        {"a String", "java/lang/String", "valueOf", "JG;", "I", 7, 0, Shows::text, "7"},
+        {"an interface", "java/util/Collections", "emptyIterator", "Jjava/util/Iterator;", "", 0, 0, Shows::anObject, nullptr},
+        {"a String array", bridgeTarget, "words", "[JG;", "", 0, 0, Shows::elements, "[eins, zwei]"},
+        {"a String array, named", bridgeTarget, "words", "[Jjava/lang/String;", "", 0, 0, Shows::elements, "[eins, zwei]"},
+        {"declared otherwise", "java/lang/Integer", "valueOf", "Jjava/lang/Object;", "I", 65, 2, Shows::notFound, nullptr},
+        {"a primitive", "java/lang/Integer", "valueOf", "I", "I", 65, 501, Shows::refused, nullptr},
+        {"two types", "java/lang/Integer", "valueOf", "Jjava/lang/Integer;I", "I", 65, 501, Shows::refused, nullptr},
+        {"nothing", "java/lang/Integer", "valueOf", "", "I", 65, 501, Shows::refused, nullptr},
+        {"void", "java/lang/Integer", "valueOf", "V", "I", 65, 501, Shows::refused, nullptr},
+        {"a native letter", "java/lang/Integer", "valueOf", "Ng", "I", 65, 501, Shows::refused, nullptr},
+        {"no ';'", "java/lang/Integer", "valueOf", "Jjava/lang/Integer", "I", 65, 501, Shows::refused, nullptr},
     };
     // With cacheLookups too: a cached call is known by its result letters as
     // well, so valueOf declared to return Object is still not found.
@@ -136,20 +141,31 @@ TEST_F(HandedBackObjects, ResultsOfAnyClassOrArray) {
                                            bridge->callStaticAs(status, c.cls, c.method, c.result, c.letters, c.argument));
         std::string output = finish(capture);
         EXPECT_EQ(status, c.status) << output;
-        std::string text = java_side::javaTextOf(env(), result.get());
-        if (std::string(c.text) == "[eins, zwei]" && result) {
+        switch (c.shows) {
+        case Shows::text:
+            EXPECT_EQ(java_side::javaTextOf(env(), result.get()), c.text);
+            break;
+        case Shows::elements: {
             int st = -1;
-            text = taken(bridge->callStaticNg(st, "java/util/Arrays", "toString", "[Jjava/lang/Object;", result.get()));
+            const std::string elements =
+                result ? nativeText(bridge->callStaticNg(st, "java/util/Arrays", "toString", "[Jjava/lang/Object;",
+                                                         result.get()))
+                       : "<null>";
+            EXPECT_EQ(elements, c.text);
+            break;
         }
-        if (std::string(c.text) != "*") {
-            EXPECT_EQ(text, c.text);
-        }
-        if (c.status == 501) {
+        case Shows::anObject:
+            EXPECT_NE(result.get(), nullptr);
+            break;
+        case Shows::notFound:
+            EXPECT_EQ(java_side::javaTextOf(env(), result.get()), "<null>");
+            EXPECT_FALSE(takeException().empty());
+            break;
+        case Shows::refused:
+            EXPECT_EQ(java_side::javaTextOf(env(), result.get()), "<null>");
             EXPECT_EQ(java_side::messagesOf(output, "Brewgate::callStaticAs"),
                       Lines{std::string("Result letters <") + c.result + "> name no one object or array type"});
-        }
-        if (c.status == 2) {
-            EXPECT_FALSE(takeException().empty());
+            break;
         }
     }
     Brewgate::cacheLookups = cacheLookups;
@@ -191,18 +207,18 @@ TEST_F(HandedBackObjects, StringArraysFromNativeText) {
         SCOPED_TRACE(c.what);
         int status = -1;
         StdoutCapture capture;
-        EXPECT_EQ(taken(bridge->callStaticNg(status, bridgeTarget, "joined", "Nag", c.count, c.elements)), c.text);
+        EXPECT_EQ(nativeText(bridge->callStaticNg(status, bridgeTarget, "joined", "Nag", c.count, c.elements)), c.text);
         EXPECT_EQ(status, c.status);
         const std::string instanceText = c.status == 0 ? std::string("7 ") + c.text : "<null>";
-        EXPECT_EQ(taken(seven.callObjectNg(status, "joinedAfter", "Nag", c.count, c.elements)), instanceText);
+        EXPECT_EQ(nativeText(seven.callObjectNg(status, "joinedAfter", "Nag", c.count, c.elements)), instanceText);
         EXPECT_EQ(status, c.status);
         finish(capture);
     }
     std::vector<const char*> checked{"a", "b"};
     int status = -1;
     StdoutCapture capture;
-    EXPECT_EQ(taken(bridge->callStaticNg(status, bridgeTarget, "joined", BREWGATE_LETTERS("Nag"), checked.size(),
-                                         checked.data())),
+    EXPECT_EQ(nativeText(bridge->callStaticNg(status, bridgeTarget, "joined", BREWGATE_LETTERS("Nag"),
+                                              checked.size(), checked.data())),
               "2:a|b|");
     finish(capture);
     EXPECT_EQ(status, 0);
@@ -227,7 +243,7 @@ TEST_F(HandedBackObjects, APendingExceptionIsTakenAsText) {
         StdoutCapture capture;
         c.leave();
         int status = -1;
-        EXPECT_EQ(taken(bridge->takeException(status)), c.text);
+        EXPECT_EQ(nativeText(bridge->takeException(status)), c.text);
         EXPECT_EQ(status, 0);
         EXPECT_FALSE(env()->ExceptionCheck()) << "taken means cleared";
         EXPECT_EQ(bridge->callStaticI(status, "java/lang/Math", "max", "II", 3, 7), 7) << "calls work again";

@@ -163,6 +163,17 @@ inline std::vector<std::string> optionTexts(const std::string& output) {
     return options;
 }
 
+// A Java String's text (modified UTF-8); "<null>" for null. The reference
+// stays the caller's.
+inline std::string javaText(JNIEnv* env, jstring text) {
+    if (text == nullptr)
+        return "<null>";
+    const char* bytes = env->GetStringUTFChars(text, nullptr);
+    std::string result = bytes;
+    env->ReleaseStringUTFChars(text, bytes);
+    return result;
+}
+
 inline bool contains(const std::string& text, const std::string& piece) {
     return text.find(piece) != std::string::npos;
 }

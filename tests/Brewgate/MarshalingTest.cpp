@@ -20,6 +20,7 @@
 namespace {
 
 using java_side::BridgeTest;
+using java_side::javaText;
 using java_side::messagesOf;
 using java_side::StdoutCapture;
 
@@ -71,7 +72,7 @@ TEST_F(Marshaling, EveryLetterLandsInItsMember) {
     EXPECT_EQ(values[14].i, -7) << "a native long is narrowed to int";
     EXPECT_EQ(values[15].f, 0.5f);
     EXPECT_EQ(values[16].d, -1e300);
-    EXPECT_EQ(javaText(static_cast<jstring>(values[17].l)), "native");
+    EXPECT_EQ(javaText(env(), static_cast<jstring>(values[17].l)), "native");
     EXPECT_EQ(values[18].l, text);
     env()->DeleteLocalRef(values[17].l);
 }
@@ -350,10 +351,10 @@ TEST_F(Marshaling, CharacterAndStringConversions) {
     EXPECT_EQ(status, 0);
 
     jstring abc = bridge->getUniCodeString(status, "abc");
-    EXPECT_EQ(javaText(abc), "abc");
+    EXPECT_EQ(javaText(env(), abc), "abc");
     char writable[] = "mutable";
     jstring fromWritable = bridge->getUniCodeString(status, writable);
-    EXPECT_EQ(javaText(fromWritable), "mutable");
+    EXPECT_EQ(javaText(env(), fromWritable), "mutable");
     EXPECT_EQ(bridge->getUniCodeString(status, static_cast<const char*>(nullptr)), nullptr);
 
     std::unique_ptr<char[]> native(bridge->getNativeString(status, abc));

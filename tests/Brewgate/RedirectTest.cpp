@@ -355,9 +355,7 @@ TEST(JavaConsoleRedirect, SwitchMethodThatThrowsAtStartUpLeavesItsExceptionPendi
     jmethodID getMessage = env->GetMethodID(stateError, "getMessage", "()Ljava/lang/String;");
     auto message = static_cast<jstring>(env->CallObjectMethod(thrown, getMessage));
     ASSERT_FALSE(env->ExceptionCheck());
-    const char* chars = env->GetStringUTFChars(message, nullptr);
-    EXPECT_STREQ(chars, "setOutToC scheitert");
-    env->ReleaseStringUTFChars(message, chars);
+    EXPECT_EQ(java_side::javaText(env, message), "setOutToC scheitert");
 
     jclass switchClass = env->FindClass("de/ormelo/brewgate/SetStdOutToNative");
     jfieldID calls = env->GetStaticFieldID(switchClass, "calls", "I");

@@ -72,10 +72,7 @@ inline std::vector<RefusableOperation> refusableOperations(Brewgate& statics, Br
     void* const sum = reinterpret_cast<void*>(&refusable::nativeSum);
     Brewgate* const s = &statics;
     Brewgate* const o = &instance;
-    auto native = [](char* copy) {
-        std::unique_ptr<char[]> owned(copy);
-        return owned == nullptr;
-    };
+    auto native = [](char* copy) { return nativeText(copy) == "<null>"; };
     return {
         // the call families, every member, both forms
         {"Brewgate::callStatic", [=](int& st) { s->callStatic(st, target, "nothing", ""); return true; }},

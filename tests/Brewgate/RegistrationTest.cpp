@@ -21,6 +21,7 @@ namespace {
 
 using java_side::BridgeTest;
 using java_side::bridgeTarget;
+using java_side::javaText;
 using java_side::messagesOf;
 using java_side::StdoutCapture;
 
@@ -29,9 +30,7 @@ using Lines = std::vector<std::string>;
 jint JNICALL nativeSum(JNIEnv*, jclass, jint a, jint b) { return 100 * a + b; }
 
 jstring JNICALL nativeEcho(JNIEnv* env, jclass, jstring text) {
-    const char* bytes = env->GetStringUTFChars(text, nullptr);
-    std::string echoed = std::string("echo ") + bytes;
-    env->ReleaseStringUTFChars(text, bytes);
+    const std::string echoed = "echo " + javaText(env, text);
     return env->NewStringUTF(echoed.c_str());
 }
 
@@ -296,19 +295,12 @@ TEST_F(Registration, AFailedRecordRegistersNothing) {
 
 // ---- functions of every Java type, registered in the checked form ----
 
-std::string utf8(JNIEnv* env, jstring text) {
-    const char* bytes = env->GetStringUTFChars(text, nullptr);
-    std::string result = bytes;
-    env->ReleaseStringUTFChars(text, bytes);
-    return result;
-}
-
 jstring JNICALL describeHost(JNIEnv* env, jclass, jboolean z, jbyte b, jchar c, jshort s, jint i, jlong j, jfloat f,
                              jdouble d, jstring g, jobject object) {
     const std::string described = std::string(z == JNI_TRUE ? "true" : "false") + " " + std::to_string(b) + " " +
                                   std::to_string(c) + " " + std::to_string(s) + " " + std::to_string(i) + " " +
                                   std::to_string(j) + " " + std::to_string(f) + " " + std::to_string(d) + " " +
-                                  utf8(env, g) + " " + java_side::javaTextOf(env, object);
+                                  javaText(env, g) + " " + java_side::javaTextOf(env, object);
     return env->NewStringUTF(described.c_str());
 }
 
@@ -334,7 +326,7 @@ jstring JNICALL arraysHost(JNIEnv* env, jclass, jbooleanArray z, jbyteArray b, j
         firstOf(env, c, &JNIEnv::GetCharArrayRegion) + " " + firstOf(env, s, &JNIEnv::GetShortArrayRegion) + " " +
         firstOf(env, i, &JNIEnv::GetIntArrayRegion) + " " + firstOf(env, j, &JNIEnv::GetLongArrayRegion) + " " +
         firstOf(env, f, &JNIEnv::GetFloatArrayRegion) + " " + firstOf(env, d, &JNIEnv::GetDoubleArrayRegion) + " " +
-        utf8(env, text) + " " + std::to_string(env->GetArrayLength(nested)) + " rows, the first of " +
+        javaText(env, text) + " " + std::to_string(env->GetArrayLength(nested)) + " rows, the first of " +
         std::to_string(env->GetArrayLength(row));
     env->DeleteLocalRef(text);
     env->DeleteLocalRef(row);
@@ -382,8 +374,8 @@ TEST_F(Registration, CheckedFunctionsTakeEveryJavaTypeAsJniPassesIt) {
     EXPECT_EQ(status, 0);
     const std::string output = finish(capture);
     EXPECT_EQ(takeException(), "");
-    EXPECT_EQ(javaText(described.get()), "true -2 65 -3 4 5000000000 0.500000 0.250000 g 7");
-    EXPECT_EQ(javaText(arrays.get()), "true -1 120 -2 3 4000000000 0.500000 0.250000 g 2 rows, the first of 2");
+    EXPECT_EQ(javaText(env(), described.get()), "true -2 65 -3 4 5000000000 0.500000 0.250000 g 7");
+    EXPECT_EQ(javaText(env(), arrays.get()), "true -1 120 -2 3 4000000000 0.500000 0.250000 g 2 rows, the first of 2");
     EXPECT_EQ(messagesOf(output, "Brewgate::registerFunctions").back(), "..fertig");
 }
 

@@ -68,7 +68,7 @@ struct Script {
 };
 
 TEST(DLNode, LinkAndUnlinkRepairTheNeighbours) {
-    int a = 1, b = 2, x = 9;
+    int one = 1, two = 2, nine = 9;
     // In a chain A <-> B, each case splices X in or takes a node out and
     // checks every link of the three nodes afterwards.
     struct Links {
@@ -76,9 +76,9 @@ TEST(DLNode, LinkAndUnlinkRepairTheNeighbours) {
         DLNode<int>* bPrev; DLNode<int>* bNext;
         DLNode<int>* xPrev; DLNode<int>* xNext;
     };
-    DLNode<int> A(&a), B(&b), X(&x);
+    DLNode<int> A(&one), B(&two), X(&nine);
     auto reset = [&] {
-        A = DLNode<int>(&a); B = DLNode<int>(&b); X = DLNode<int>(&x);
+        A = DLNode<int>(&one); B = DLNode<int>(&two); X = DLNode<int>(&nine);
         A.next = &B;
         B.prev = &A;
     };
@@ -88,21 +88,21 @@ TEST(DLNode, LinkAndUnlinkRepairTheNeighbours) {
         Links links;
     };
     const Case cases[] = {
-        {"X after A", [](DLNode<int>& A, DLNode<int>&, DLNode<int>& X) { return X.linkAfter(&A); },
+        {"X after A", [](DLNode<int>& a, DLNode<int>&, DLNode<int>& x) { return x.linkAfter(&a); },
          {nullptr, &X, &X, nullptr, &A, &B}},
-        {"X after B", [](DLNode<int>&, DLNode<int>& B, DLNode<int>& X) { return X.linkAfter(&B); },
+        {"X after B", [](DLNode<int>&, DLNode<int>& b, DLNode<int>& x) { return x.linkAfter(&b); },
          {nullptr, &B, &A, &X, &B, nullptr}},
-        {"X before B", [](DLNode<int>&, DLNode<int>& B, DLNode<int>& X) { return X.linkBefore(&B); },
+        {"X before B", [](DLNode<int>&, DLNode<int>& b, DLNode<int>& x) { return x.linkBefore(&b); },
          {nullptr, &X, &X, nullptr, &A, &B}},
-        {"X before A", [](DLNode<int>& A, DLNode<int>&, DLNode<int>& X) { return X.linkBefore(&A); },
+        {"X before A", [](DLNode<int>& a, DLNode<int>&, DLNode<int>& x) { return x.linkBefore(&a); },
          {&X, &B, &A, nullptr, nullptr, &A}},
-        {"unlink A", [](DLNode<int>& A, DLNode<int>&, DLNode<int>&) { return A.unlink(); },
+        {"unlink A", [](DLNode<int>& a, DLNode<int>&, DLNode<int>&) { return a.unlink(); },
          {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}},
-        {"unlink B", [](DLNode<int>&, DLNode<int>& B, DLNode<int>&) { return B.unlink(); },
+        {"unlink B", [](DLNode<int>&, DLNode<int>& b, DLNode<int>&) { return b.unlink(); },
          {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}},
-        {"unlink X between", [](DLNode<int>& A, DLNode<int>&, DLNode<int>& X) {
-             X.linkAfter(&A);
-             return X.unlink();
+        {"unlink X between", [](DLNode<int>& a, DLNode<int>&, DLNode<int>& x) {
+             x.linkAfter(&a);
+             return x.unlink();
          },
          {nullptr, &B, &A, nullptr, nullptr, nullptr}},
     };
@@ -117,8 +117,8 @@ TEST(DLNode, LinkAndUnlinkRepairTheNeighbours) {
         EXPECT_EQ(B.next, c.links.bNext) << c.what;
         EXPECT_EQ(X.prev, c.links.xPrev) << c.what;
         EXPECT_EQ(X.next, c.links.xNext) << c.what;
-        EXPECT_EQ(A.data, &a);
-        EXPECT_EQ(X.data, &x);
+        EXPECT_EQ(A.data, &one);
+        EXPECT_EQ(X.data, &nine);
     }
 }
 

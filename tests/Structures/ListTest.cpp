@@ -537,15 +537,15 @@ TEST(List, ListDestroyedBeforeItsCursors) {
     Objects o;
     auto l = std::make_unique<List<int>>();
     fill(*l, o, "abc");
-    LCursor<int> first(*l, false), last(*l, true), offEnd(*l, true);
+    LCursor<int> atFirst(*l, false), atLast(*l, true), offEnd(*l, true);
     offEnd.Next();
-    LCursor<int> moved(first);
+    LCursor<int> moved(atFirst);
     List<int> other;
     fill(other, o, "d");
     moved = other;
 
     l.reset();
-    for (LCursor<int>* c : {&first, &last, &offEnd}) {
+    for (LCursor<int>* c : {&atFirst, &atLast, &offEnd}) {
         EXPECT_TRUE(!*c);
         EXPECT_EQ(c->Next(), nullptr);
         EXPECT_EQ(c->Prev(), nullptr);
@@ -556,10 +556,10 @@ TEST(List, ListDestroyedBeforeItsCursors) {
     // A cursor that had moved to another list is not touched.
     EXPECT_EQ(moved(), o.at('d'));
     // Reattached, a cursor works on its new list as any other.
-    first = other;
-    EXPECT_EQ(first(), o.at('d'));
-    EXPECT_EQ(other.remove(first), o.at('d'));
-    EXPECT_TRUE(!first);
+    atFirst = other;
+    EXPECT_EQ(atFirst(), o.at('d'));
+    EXPECT_EQ(other.remove(atFirst), o.at('d'));
+    EXPECT_TRUE(!atFirst);
     EXPECT_TRUE(!moved);
 }
 

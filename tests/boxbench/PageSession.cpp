@@ -93,8 +93,8 @@ Step PageSession::framed(const std::string& input, const std::string& body, int 
     return {input, screenClear + "\n\n\n" + print(body, entries) + menu};
 }
 
-ItemStep::ItemStep(const PageSession& page, std::string typed)
-    : page(page), typed(std::move(typed)), menu(page.pageDrawing) {}
+ItemStep::ItemStep(const PageSession& session, std::string input)
+    : page(session), typed(std::move(input)), menu(session.pageDrawing) {}
 
 ItemStep& ItemStep::prompts(const Prompts& texts) {
     written = texts;

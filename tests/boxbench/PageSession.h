@@ -41,7 +41,7 @@ class PageSession;
 // page's own if not named).
 class ItemStep {
 public:
-    ItemStep(const PageSession& page, std::string typed);
+    ItemStep(const PageSession& session, std::string input);
 
     ItemStep& prompts(const Prompts& texts);
     ItemStep& notes(const std::string& note);

@@ -560,12 +560,12 @@ TEST_F(SimTimeSettings, MalformedEpochs) {
 // settings fuzz target, as a signed overflow in the parts).
 TEST_F(SimTimeSettings, LargestUnitsKeepThePartsOfTheSmallestValue) {
     EXPECT_EQ(setUpWith("[SimTime]\nFracsPerSecond = 2147483647\nSecondsPerDay = 2147483647\n"), "");
-    const SimTime smallest(-1e30);
-    EXPECT_EQ(smallest.Days(), -2);
-    EXPECT_EQ(SimTime(smallest.Days(), smallest.Shifts(), smallest.Hours(), smallest.Minutes(),
-                      smallest.Seconds(), smallest.Fracs()),
-              smallest);
-    EXPECT_EQ(smallest - SimTime(0, 1), smallest);  // held at the end of the range
+    const SimTime smallestNow(-1e30);
+    EXPECT_EQ(smallestNow.Days(), -2);
+    EXPECT_EQ(SimTime(smallestNow.Days(), smallestNow.Shifts(), smallestNow.Hours(), smallestNow.Minutes(),
+                      smallestNow.Seconds(), smallestNow.Fracs()),
+              smallestNow);
+    EXPECT_EQ(smallestNow - SimTime(0, 1), smallestNow);  // held at the end of the range
 }
 
 // A far epoch is kept while the year of every value, and strftime's count of

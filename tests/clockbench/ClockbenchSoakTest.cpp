@@ -121,17 +121,17 @@ const ConsoleMenus& clockbenchMenus() {
 // empty line. The value is printed with whatever OutputFormat the session
 // set; the seconds are a double of the stream's default notation.
 std::string checkListing(const std::vector<std::string>& lines, std::size_t at) {
-    static const std::regex number("-?(([0-9]+(\\.[0-9]+)?(e[-+][0-9]+)?)|nan|inf)");
+    static const std::regex numberForm("-?(([0-9]+(\\.[0-9]+)?(e[-+][0-9]+)?)|nan|inf)");
     if (at == 0 || !lines[at - 1].empty())
         return "a listing without its first line end";
     if (at + 6 > lines.size())
         return "a listing cut short";
-    for (std::size_t slot = 0; slot < 5; ++slot) {
-        const std::string& line = lines[at + slot];
-        const std::string head = "\tT" + std::to_string(slot) + " = ";
+    for (std::size_t index = 0; index < 5; ++index) {
+        const std::string& line = lines[at + index];
+        const std::string head = "\tT" + std::to_string(index) + " = ";
         const std::string::size_type equals = line.rfind(" = ");
         if (line.compare(0, head.size(), head) != 0 || equals < head.size() ||
-            !std::regex_match(line.substr(equals + 3), number))
+            !std::regex_match(line.substr(equals + 3), numberForm))
             return "a malformed slot line: " + line.substr(0, 300);
     }
     if (!lines[at + 5].empty())

@@ -69,8 +69,8 @@ const ConsoleMenus& spacebenchMenus() {
 // ---- the slot listing ----
 
 bool isNumber(const std::string& text) {
-    static const std::regex number("-?([0-9]+\\.[0-9]{2}|nan|inf)");
-    return std::regex_match(text, number);
+    static const std::regex numberForm("-?([0-9]+\\.[0-9]{2}|nan|inf)");
+    return std::regex_match(text, numberForm);
 }
 
 // Numbers each right-aligned in a field of 6 (wider ones fill their own),
@@ -103,8 +103,8 @@ bool isMatrixRow(const std::string& row) {
 }
 
 // "  V [i] = (x, y, z)" with the fields of width 6; from points behind it.
-bool readVector(const std::string& text, std::size_t& from, int slot) {
-    const std::string head = "  V [" + std::to_string(slot) + "] = (";
+bool readVector(const std::string& text, std::size_t& from, int index) {
+    const std::string head = "  V [" + std::to_string(index) + "] = (";
     if (text.compare(from, head.size(), head) != 0)
         return false;
     from += head.size();

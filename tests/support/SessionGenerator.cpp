@@ -50,7 +50,7 @@ std::string repeated(const std::string& piece, std::size_t length) {
 
 class Walk {
 public:
-    Walk(const ConsoleMenus& console, std::uint64_t seed) : console(console), random(seed) {}
+    Walk(const ConsoleMenus& menus, std::uint64_t seed) : console(menus), random(seed) {}
 
     std::string run() {
         for (int i = 0; i < console.pausesAtStart; ++i)

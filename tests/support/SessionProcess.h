@@ -22,7 +22,7 @@ public:
     // Over three hundred times the longest soak transcript (some 45 KB).
     static constexpr std::size_t sessionLimit = std::size_t(16) << 20;
 
-    explicit OutputRecord(std::size_t limit = sessionLimit) : limit(limit) {}
+    explicit OutputRecord(std::size_t keptAtMost = sessionLimit) : limit(keptAtMost) {}
 
     void add(const char* bytes, std::size_t count);
     // The bytes kept, without any note.

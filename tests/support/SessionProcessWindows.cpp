@@ -29,7 +29,7 @@ namespace {
 class Handle {
 public:
     Handle() = default;
-    explicit Handle(HANDLE h) : h(h) {}
+    explicit Handle(HANDLE owned) : h(owned) {}
     ~Handle() { close(); }
     Handle(const Handle&) = delete;
     Handle& operator=(const Handle&) = delete;

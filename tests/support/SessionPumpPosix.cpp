@@ -23,8 +23,8 @@ void setNonBlocking(int fd) { fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK
 // The input side: what is left to write, and where.
 class InputFeed {
 public:
-    InputFeed(const PumpEnds& ends, const std::string& input)
-        : fd(ends.input), closeWhenWritten(ends.closeInputWhenWritten), input(input) {
+    InputFeed(const PumpEnds& ends, const std::string& text)
+        : fd(ends.input), closeWhenWritten(ends.closeInputWhenWritten), input(text) {
         if (fd >= 0)
             setNonBlocking(fd);
         if (input.empty())

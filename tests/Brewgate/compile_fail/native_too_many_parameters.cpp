@@ -1,0 +1,12 @@
+// Refused: one letter, two parameters for it
+// Expect: ParameterCount<3, 4>
+// A parameter's position counts JNIEnv* as 1, as in the function's type.
+#include <brewgate/Brewgate.h>
+
+#include <string>
+
+void snippet(Brewgate* bridge, int& status) {
+    (void)bridge;
+    (void)status;
+    bridge->registerFunction("C", "m", BREWGATE_LETTERS("I"), BREWGATE_LETTERS("I"), static_cast<jint (*)(JNIEnv*, jclass, jint, jint)>(nullptr));
+}
