@@ -13,6 +13,7 @@
 #include <brewgate/Brewlog.h>
 #include "BridgeInternals.h"
 #include "Statuses.h"
+#include "ThreadAttachment.h"
 #include "TraceLine.h"
 #include "fundak.h"
 
@@ -47,6 +48,9 @@ struct ThreadAttachment {
     // Only the thread itself attaches and detaches, so only it reads these.
     bool attachedByUs = false;  // an object of ours attached it, and it is still attached
     bool startedVM = false;     // JNI_CreateJavaVM attached it
+    // The typed layer attached it: typed references may be used on it at any
+    // time, so no object's destruction detaches it; only its end does.
+    bool heldUntilEnd = false;
     std::atomic<bool> ended{false};
 };
 
@@ -82,6 +86,38 @@ std::shared_ptr<ThreadAttachment> thisThreadsAttachment() {
     thread_local ThreadEndGuard guard;
     return guard.record;
 }
+
+JNIEnv* envAttachedUntilThreadEnd() {
+    JNIEnv* env = nullptr;
+    if (JVMHandler::jvm->GetEnv(reinterpret_cast<void**>(&env), JVMHandler::JavaVersion) == JNI_OK)
+        return env;
+    // The record (and its guard) first: the guard is what detaches the
+    // thread at its end, so it must exist before the thread is attached.
+    const std::shared_ptr<ThreadAttachment> record = thisThreadsAttachment();
+    if (JVMHandler::jvm->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr) != JNI_OK)
+        return nullptr;
+    record->attachedByUs = true;
+    record->heldUntilEnd = true;
+    return env;
+}
+
+namespace {
+
+// Set by the typed layer on its first use, on any thread.
+std::atomic<void (*)(JNIEnv*)> vmEndHook{nullptr};
+
+// Runs the hook on the thread about to destroy the VM (it is attached: it
+// started the VM).
+void runVMEndHook() {
+    JNIEnv* env = nullptr;
+    void (*hook)(JNIEnv*) = vmEndHook.load();
+    if (hook != nullptr && JVMHandler::jvm->GetEnv(reinterpret_cast<void**>(&env), JVMHandler::JavaVersion) == JNI_OK)
+        hook(env);
+}
+
+}  // namespace
+
+void setVMEndHook(void (*hook)(JNIEnv* env)) { vmEndHook = hook; }
 
 }  // namespace brewgate
 
@@ -287,6 +323,7 @@ void endVM(const brewgate::ThreadAttachment& starter, bool onStartingThread, int
         return;
     }
     TRACE_LINE("JVMHandler::~JVMHandler", "\nJava VM wird beendet, warte bis alle Java Prozesse beendet sind...");
+    brewgate::runVMEndHook();
     if (JVM::jvm->DestroyJavaVM() == JNI_OK) {
         vmCreated = JVM::NO;
         JVM::isRunning = JVM::NO;
@@ -333,7 +370,8 @@ JVMHandler::~JVMHandler() {
     // pointer must not be used any more. Only the thread itself can detach
     // it: destroyed elsewhere, this object only gives up its share, and its
     // thread stays attached until its last object goes there or it ends.
-    if (attachedHere == YES && isRunning == YES && thread_->objectsHolding.fetch_sub(1) == 1 && onOwnThread()) {
+    if (attachedHere == YES && isRunning == YES && thread_->objectsHolding.fetch_sub(1) == 1 && onOwnThread() &&
+        !thread_->heldUntilEnd) {
         thread_->attachedByUs = false;
         if (jvm->DetachCurrentThread() != 0)
             TRACE_LINE("JVMHandler::~JVMHandler",
