@@ -364,7 +364,7 @@ TEST_F(Typed, SixThreadsMakePassAndReleaseRefs) {
     Ref warm = brewgate::construct("java/util/ArrayList");
     GlobalReferenceCount references;
     constexpr int threadCount = 6;
-    constexpr int rounds = 1500;
+    constexpr int rounds = 40000;  // a second or two of traffic
     std::mutex mutex;
     std::vector<std::vector<Ref>> mailboxes(threadCount);
     std::vector<int> sizesSeen(threadCount, 0);
