@@ -308,6 +308,12 @@ void throwNullString(const char* method) {
                         "null is an answer");
 }
 
+void throwNotAnInstance(const char* className, const char* method) {
+    throw BridgeError(std::string(method) + " of " + className +
+                      " called on an object of another class: call it on an instance of " + className +
+                      " (or use call<R>(object, name), which looks the method up in the object's class)");
+}
+
 jstring newString(JNIEnv* env, const char* text, std::size_t length) {
     const std::u16string units = toUtf16(text, length);
     if (units.size() > static_cast<std::size_t>(std::numeric_limits<jsize>::max()))

@@ -69,7 +69,9 @@
 //   construct(class, args...)   a new object as a Ref;
 //   construct<Tag>(args...)     the same as the tag's class, typed.
 //   Method<R(P...)> m(class, method)        an instance method resolved at
-//                               construction; m(object, args...) calls it.
+//                               construction; m(object, args...) calls it
+//                               (an object not of that class throws
+//                               BridgeError).
 //   StaticMethod<R(P...)> m(class, method)  the same for a static one.
 //   The argument types of call/callStatic/construct are those given (after
 //   decay); Method's are those of its function type, to which the given
@@ -238,6 +240,7 @@ BREWGATE_API jmethodID methodOfObject(JNIEnv* env, jobject object, const char* m
 [[noreturn]] BREWGATE_API void throwPending(JNIEnv* env);
 [[noreturn]] BREWGATE_API void throwNullTarget(const char* method);
 [[noreturn]] BREWGATE_API void throwNullString(const char* method);
+[[noreturn]] BREWGATE_API void throwNotAnInstance(const char* className, const char* method);
 BREWGATE_API jstring newString(JNIEnv* env, const char* text, std::size_t length);
 // The text of a local String, which is deleted.
 BREWGATE_API std::string stringOf(JNIEnv* env, jstring string);
@@ -526,20 +529,27 @@ class Method<R(P...)> {
 public:
     Method(const char* className, const char* methodName) : name_(methodName) {
         JNIEnv* env = typed_detail::callableEnv();
-        jclass owner = typed_detail::classNamed(env, className);
-        method_ = typed_detail::methodOf(env, owner, className, methodName,
+        owner_ = typed_detail::classNamed(env, className);
+        className_ = className;
+        method_ = typed_detail::methodOf(env, owner_, className, methodName,
                                          typed_detail::DescriptorOf<R, P...>::value.c_str(), false);
     }
     R operator()(const Ref& object, const P&... args) const { return (*this)(object.get(), args...); }
+    // An object of another class would make the VM call through a method
+    // ID that is not its own (undefined; often a crash): refused instead.
     R operator()(jobject object, const P&... args) const {
         if (object == nullptr)
             typed_detail::throwNullTarget(name_.c_str());
-        return typed_detail::invoke<R, P...>(typed_detail::callableEnv(), object, nullptr, method_, name_.c_str(),
-                                             args...);
+        JNIEnv* env = typed_detail::callableEnv();
+        if (!env->IsInstanceOf(object, owner_))
+            typed_detail::throwNotAnInstance(className_.c_str(), name_.c_str());
+        return typed_detail::invoke<R, P...>(env, object, nullptr, method_, name_.c_str(), args...);
     }
 
 private:
     std::string name_;
+    std::string className_;
+    jclass owner_ = nullptr;  // the registry's global reference
     jmethodID method_ = nullptr;
 };
 
