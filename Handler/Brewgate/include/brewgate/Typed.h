@@ -18,8 +18,10 @@
 // ends (then it is detached: JVMHandler's thread guard); no JVMHandler
 // object is made for it, and destroying one on that thread does not detach
 // it. The process's first thread is never detached (its end is the
-// process's). Everything here may be used on any thread attached this way
-// or otherwise; a Ref may be moved to and destroyed on any thread.
+// process's): where the VM is started and ended on another thread, a typed
+// call on the first thread makes the VM's end (DestroyJavaVM) wait for it.
+// Everything here may be used on any thread attached this way or
+// otherwise; a Ref may be moved to and destroyed on any thread.
 //
 // Types (JavaTypeOf<T>, one specialisation per C++ type; adding a type is
 // one more):
@@ -54,8 +56,9 @@
 //                               get() (the jobject, for any Brewgate member
 //                               or Brewgate(jobject)), release() (hands the
 //                               global reference over), explicit bool (holds
-//                               a reference), isNull() (no reference, or one
-//                               to null: a cleared weak one). The destructor
+//                               a reference), isNull() (empty, or holding a
+//                               reference that IsSameObject finds null;
+//                               asks the VM). The destructor
 //                               deletes the reference on whatever thread it
 //                               runs (attaching it if needed) and does
 //                               nothing once the VM is gone
@@ -86,10 +89,12 @@
 // failures, with ClassNotFound, MethodNotFound, NullReference, VMNotRunning
 // deriving from it; each message names the fix. A Java exception that a
 // call leaves pending is cleared and thrown as JavaException, whose what()
-// is the throwable's toString() in UTF-8 and whose throwable() holds it (to
-// call its methods, or to throw it into Java again with env->Throw). A call
-// made while a Java exception is pending on the thread (left by the letter
-// API) throws BridgeError before touching the VM.
+// is the throwable's toString() in UTF-8 (its class's name and "(its
+// toString() threw)" if that throws too) and whose throwable() holds it (to
+// call its methods, or to throw it into Java again with env->Throw). A call,
+// construct, Ref(jobject) or WeakRef(jobject) made while a Java exception
+// is pending on the thread (left by the letter API or the host) throws
+// BridgeError before touching the VM: JNI allows no such call then.
 //
 // Not done yet: fields, arrays, boxing of primitives into their classes,
 // classes generated from Java sources, native methods, and a Ref held in a
