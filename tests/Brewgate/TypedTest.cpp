@@ -16,6 +16,7 @@
 #include <climits>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -124,6 +125,40 @@ TEST_F(Typed, EveryPrimitiveTypeBothWays) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.result(), c.expected) << c.what;
+}
+
+// One method name and descriptor called on objects of several classes: the
+// registry keeps a row per class, and each object gets its own class's
+// method (or an inherited one), whatever was called before. (String is
+// final, so its length is called as it is, on whatever object: a wrong
+// row would run it on a StringBuilder.)
+TEST_F(Typed, ACallByNameUsesTheObjectsOwnClass) {
+    auto filled = [](const char* className, std::initializer_list<int> values) {
+        Ref collection = brewgate::construct(className);
+        for (int value : values)
+            brewgate::call<bool>(collection, "add",
+                                 Ref(brewgate::callStatic<Integer>("java/lang/Integer", "valueOf", value)));
+        return collection;
+    };
+    struct Case {
+        const char* what;
+        Ref object;
+        const char* method;
+        int count;
+        std::string text;
+    };
+    Case cases[] = {
+        {"a String", brewgate::callStatic<JavaString>(bridgeTarget, "concat", "ab", "c"), "length", 3, "abc"},
+        {"a StringBuilder", brewgate::construct("java/lang/StringBuilder", "hello"), "length", 5, "hello"},
+        {"an ArrayList", filled("java/util/ArrayList", {7}), "size", 1, "[7]"},
+        {"a HashMap", brewgate::construct("java/util/HashMap"), "size", 0, "{}"},
+        {"a TreeSet", filled("java/util/TreeSet", {3, 1, 2}), "size", 3, "[1, 2, 3]"},
+        {"a String again", brewgate::callStatic<JavaString>(bridgeTarget, "concat", "x", "y"), "length", 2, "xy"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(brewgate::call<int>(c.object, c.method), c.count) << c.what;
+        EXPECT_EQ(brewgate::call<std::string>(c.object, "toString"), c.text) << c.what;
+    }
 }
 
 // Text through Java and back (BridgeTarget.concat(text, "")), with the
