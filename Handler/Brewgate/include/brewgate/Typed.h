@@ -28,8 +28,10 @@
 //   void V, bool Z, std::int8_t B, char16_t C, short S, int I,
 //   long and long long (both 64-bit here) J, float F, double D,
 //   std::string, std::string_view, const char* -> Ljava/lang/String;
-//   (std::optional<std::string> as a result only),
-//   Ref and jobject -> Ljava/lang/Object;,
+//   (std::string_view and const char* as arguments only,
+//   std::optional<std::string> as a result only),
+//   Ref and jobject -> Ljava/lang/Object; (jobject as an argument only: a
+//   result is always owned, a Ref),
 //   a class tag made by BREWGATE_JAVA_CLASS(Name, "java/util/List") ->
 //   Ljava/util/List; (the tag is a Ref with the class's name attached).
 // Methods are found by their exact descriptor, so a parameter or result of a
