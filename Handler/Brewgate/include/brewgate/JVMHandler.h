@@ -32,14 +32,16 @@
 //
 // Threads (beyond the members above): a thread's attachment is held by the
 // objects made on it, wherever they are destroyed: the first attaches it,
-// the last to go on that thread detaches it. A thread that ends detaches
-// itself, whatever objects of it remain (they then refuse, and are released
-// wherever they are destroyed). An object knows its thread by a record that
-// lives as long as the object, so a later thread that gets the ended one's
-// id is not taken for it. Destroying the first object on another thread
-// ends the VM only when the thread that started it has ended; while that
-// thread is still attached, DestroyJavaVM would wait for it, so the VM is
-// left running to the process's end, with a trace line.
+// the last to go on that thread detaches it (except on a thread that the
+// typed layer, Typed.h, attached: that one stays attached until it ends).
+// A thread that ends detaches itself, whatever objects of it remain (they
+// then refuse, and are released wherever they are destroyed). An object
+// knows its thread by a record that lives as long as the object, so a later
+// thread that gets the ended one's id is not taken for it. Destroying the
+// first object on another thread ends the VM only when the thread that
+// started it has ended; while that thread is still attached, DestroyJavaVM
+// would wait for it, so the VM is left running to the process's end, with a
+// trace line.
 
 #include <memory>
 #include <string>
