@@ -38,7 +38,7 @@ using java_side::StdoutCapture;
 using Lines = std::vector<std::string>;
 using namespace std::chrono_literals;
 
-class ThreadRules : public BridgeTest {
+class ThreadRules : public java_side::ThreadTest {
 protected:
     // Adds each word to list, an ArrayList's object of this thread.
     void addWords(Brewgate& list, std::initializer_list<const char*> words) {
@@ -48,14 +48,6 @@ protected:
                              brewgate::localRef(*bridge, bridge->getUniCodeString(status, word)).get());
             EXPECT_EQ(status, 0);
         }
-    }
-
-    // The VM's end, by destroying the first object, under a watch.
-    void endTheVM() {
-        StdoutCapture capture;
-        returnsWithin(30s, "the VM's end (destroying the first object)", [&] { bridge.reset(); });
-        finish(capture);
-        EXPECT_EQ(JVMHandler::isRunning, JVMHandler::NO);
     }
 };
 

@@ -8,6 +8,8 @@
 
 #include <brewgate/JVMHandler.h>
 
+#include "BridgeSupport.h"
+
 #include <jni.h>
 #include <jvmti.h>
 
@@ -120,6 +122,19 @@ void returnsWithin(std::chrono::seconds limit, const char* what, Work work) {
     done.notify_one();
     watch.join();
 }
+
+// The bridge's fixture with the VM's end, by destroying the first object,
+// under a watch.
+class ThreadTest : public BridgeTest {
+protected:
+    void endTheVM() {
+        using namespace std::chrono_literals;
+        StdoutCapture capture;
+        returnsWithin(30s, "the VM's end (destroying the first object)", [&] { bridge.reset(); });
+        finish(capture);
+        EXPECT_EQ(JVMHandler::isRunning, JVMHandler::NO);
+    }
+};
 
 // Whether the calling thread is attached to the VM.
 inline bool attachedToVM() {

@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <climits>
 #include <cstdint>
 #include <functional>
@@ -38,11 +37,8 @@ using brewgate::WeakRef;
 using brewgate::typed_detail::DescriptorOf;
 using java_side::attachedToVM;
 using java_side::bridgeTarget;
-using java_side::BridgeTest;
 using java_side::GlobalReferenceCount;
-using java_side::returnsWithin;
 using java_side::StdoutCapture;
-using namespace std::chrono_literals;
 
 // Every C++ type's part of a descriptor, checked by the compiler.
 constexpr bool described(const char* made, std::string_view expected) { return std::string_view(made) == expected; }
@@ -63,15 +59,7 @@ static_assert(described(DescriptorOf<Ref, jobject, Ref&>::value.c_str(),
 static_assert(described(DescriptorOf<Iterator, const ArrayList&>::value.c_str(),
                         "(Ljava/util/ArrayList;)Ljava/util/Iterator;"));
 
-class Typed : public BridgeTest {
-protected:
-    void endTheVM() {
-        StdoutCapture capture;
-        returnsWithin(30s, "the VM's end (destroying the first object)", [&] { bridge.reset(); });
-        finish(capture);
-        EXPECT_EQ(JVMHandler::isRunning, JVMHandler::NO);
-    }
-};
+using Typed = java_side::ThreadTest;
 
 template <typename T>
 std::string shown(T value) {
