@@ -3,7 +3,7 @@
 # Fails unless the library's defined dynamic symbols are exactly those listed
 # ('#' lines are comments). Not counted: the sanitizers' own "__odr_asan."
 # names, and instances of standard library templates (and their local
-# statics and their type information), which the standard headers give
+# statics, type information and virtual tables), which the standard headers give
 # default visibility and an unoptimised build emits out of line.
 execute_process(COMMAND "${NM}" -D --defined-only "${LIBRARY}"
   OUTPUT_VARIABLE listing RESULT_VARIABLE result)
@@ -15,7 +15,7 @@ set(actual "")
 foreach(line IN LISTS listing)
   if(line MATCHES "^[0-9a-fA-F]* *[A-Za-z] ([^ ]+)$")
     set(name "${CMAKE_MATCH_1}")
-    if(NOT name MATCHES "^(__odr_asan\\.|_ZNSt|_ZNKSt|_ZZNSt|_ZSt|_ZN9__gnu_cxx|_ZNK9__gnu_cxx|_ZTISt|_ZTSSt)")
+    if(NOT name MATCHES "^(__odr_asan\\.|_ZNSt|_ZNKSt|_ZZNSt|_ZSt|_ZN9__gnu_cxx|_ZNK9__gnu_cxx|_ZT[ISV]St)")
       list(APPEND actual "${name}")
     endif()
   endif()
