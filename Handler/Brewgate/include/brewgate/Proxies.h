@@ -1,0 +1,497 @@
+#ifndef BREWGATE_PROXIES_H
+#define BREWGATE_PROXIES_H
+
+// What the classes that brewgate-proxies generates from Java classes stand
+// on (docs/PROXIES.md has the generator's rules). Hosts use the generated
+// classes and, of this header, cast<T>, closing(...) and the range-for
+// support; the rest serves the generated code.
+//
+// The generated code names every method and field by its exact JNI
+// descriptor, taken from the class by reflection, so it does not derive
+// descriptors from C++ types as Typed.h's calls do: an object parameter of
+// a class that is not generated is a plain Ref, and the descriptor still
+// names its class. Each member is resolved once (a function-local static of
+// the types below) and then called like Typed.h's Method values: the
+// arguments converted on the stack, no lookup, no allocation beyond what
+// the Java call needs (a String argument's Java String).
+//
+//   cast<T>(ref)          a checked cast to the generated class T: a new
+//                         reference to ref's object when it is an instance
+//                         of T's class (an empty T for an empty or null
+//                         ref), BridgeError otherwise.
+//   closing(object)       a guard that calls object.close() (AutoCloseable's)
+//                         when the scope ends, as Java's try-with-resources:
+//                         close()'s JavaException leaves the scope unless
+//                         another exception is already leaving it.
+//   for (const Ref& e : iterable)   a generated class of an Iterable walks
+//                         its iterator(); each element is a Ref (generics
+//                         are erased), valid until the next step.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <initializer_list>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include <jni.h>
+
+#include "Typed.h"
+
+namespace brewgate {
+namespace proxies {
+
+namespace detail {
+
+using typed_detail::callableEnv;
+using typed_detail::classNamed;
+using typed_detail::methodOf;
+using typed_detail::throwIfPending;
+
+// A local reference deleted at the end of its scope (an array made for a
+// varargs parameter).
+class Local {
+public:
+    Local(JNIEnv* env, jobject local) : env_(env), local_(local) {}
+    ~Local() {
+        if (local_ != nullptr)
+            env_->DeleteLocalRef(local_);
+    }
+    Local(const Local&) = delete;
+    Local& operator=(const Local&) = delete;
+    jobject get() const { return local_; }
+
+private:
+    JNIEnv* env_;
+    jobject local_;
+};
+
+[[noreturn]] inline void throwNullTarget(const char* method) { typed_detail::throwNullTarget(method); }
+
+}  // namespace detail
+
+// An instance method resolved once by its exact descriptor. The generated
+// classes call it on their own object, whose class their type guarantees
+// (casts are checked), so the call makes no instance check; an empty
+// object throws NullReference. P are the C++ types the arguments are
+// passed as (Ref for any object, std::string_view for a String).
+template <typename Signature>
+class InstanceCall;
+
+template <typename R, typename... P>
+class InstanceCall<R(P...)> {
+public:
+    InstanceCall(const char* className, const char* methodName, const char* descriptor) : name_(methodName) {
+        JNIEnv* env = detail::callableEnv();
+        jclass owner = detail::classNamed(env, className);
+        method_ = detail::methodOf(env, owner, className, methodName, descriptor, false);
+    }
+    template <typename... A>
+    R operator()(jobject target, A&&... args) const {
+        if (target == nullptr)
+            detail::throwNullTarget(name_);
+        return typed_detail::invoke<R, P...>(detail::callableEnv(), target, nullptr, method_, name_,
+                                             std::forward<A>(args)...);
+    }
+
+private:
+    const char* name_;  // a literal of the generated code
+    jmethodID method_ = nullptr;
+};
+
+// A static method resolved once by its exact descriptor.
+template <typename Signature>
+class StaticCall;
+
+template <typename R, typename... P>
+class StaticCall<R(P...)> {
+public:
+    StaticCall(const char* className, const char* methodName, const char* descriptor) : name_(methodName) {
+        JNIEnv* env = detail::callableEnv();
+        owner_ = detail::classNamed(env, className);
+        method_ = detail::methodOf(env, owner_, className, methodName, descriptor, true);
+    }
+    template <typename... A>
+    R operator()(A&&... args) const {
+        return typed_detail::invoke<R, P...>(detail::callableEnv(), nullptr, owner_, method_, name_,
+                                             std::forward<A>(args)...);
+    }
+
+private:
+    const char* name_;
+    jclass owner_ = nullptr;  // the registry's global reference
+    jmethodID method_ = nullptr;
+};
+
+// A constructor resolved once by its exact descriptor.
+template <typename... P>
+class ConstructorCall {
+public:
+    ConstructorCall(const char* className, const char* descriptor) {
+        JNIEnv* env = detail::callableEnv();
+        owner_ = detail::classNamed(env, className);
+        constructor_ = detail::methodOf(env, owner_, className, "<init>", descriptor, false);
+    }
+    template <typename... A>
+    Ref operator()(A&&... args) const {
+        static_assert(sizeof...(P) == sizeof...(A), "one argument per parameter");
+        JNIEnv* env = detail::callableEnv();
+        const std::array<typed_detail::Argument, sizeof...(P)> arguments{
+            typed_detail::JavaType<P>::argument(env, std::forward<A>(args))...};
+        std::array<jvalue, sizeof...(P) + 1> values{};
+        std::size_t at = 0;
+        for (const typed_detail::Argument& argument : arguments)
+            values[at++] = argument.value();
+        jobject made = env->NewObjectA(owner_, constructor_, values.data());
+        detail::throwIfPending(env);
+        return typed_detail::globalOf(env, made);
+    }
+
+private:
+    jclass owner_ = nullptr;
+    jmethodID constructor_ = nullptr;
+};
+
+namespace detail {
+
+// The JNI field functions of a C++ field type: primitives, std::string
+// (a String; a null one throws NullReference on reading) and Ref (any
+// object or array).
+template <typename T>
+struct FieldAccess;
+
+#define BREWGATE_PROXY_FIELD(Cpp, Jni, Name)                                                                  \
+    template <>                                                                                              \
+    struct FieldAccess<Cpp> {                                                                                \
+        static Cpp get(JNIEnv* env, jobject o, jfieldID f) { return static_cast<Cpp>(env->Get##Name##Field(o, f)); } \
+        static Cpp getStatic(JNIEnv* env, jclass c, jfieldID f) {                                            \
+            return static_cast<Cpp>(env->GetStatic##Name##Field(c, f));                                      \
+        }                                                                                                    \
+        static void set(JNIEnv* env, jobject o, jfieldID f, Cpp v) { env->Set##Name##Field(o, f, static_cast<Jni>(v)); } \
+        static void setStatic(JNIEnv* env, jclass c, jfieldID f, Cpp v) {                                    \
+            env->SetStatic##Name##Field(c, f, static_cast<Jni>(v));                                          \
+        }                                                                                                    \
+    }
+BREWGATE_PROXY_FIELD(std::int8_t, jbyte, Byte);
+BREWGATE_PROXY_FIELD(char16_t, jchar, Char);
+BREWGATE_PROXY_FIELD(short, jshort, Short);
+BREWGATE_PROXY_FIELD(int, jint, Int);
+BREWGATE_PROXY_FIELD(long long, jlong, Long);
+BREWGATE_PROXY_FIELD(float, jfloat, Float);
+BREWGATE_PROXY_FIELD(double, jdouble, Double);
+#undef BREWGATE_PROXY_FIELD
+
+template <>
+struct FieldAccess<bool> {
+    static bool get(JNIEnv* env, jobject o, jfieldID f) { return env->GetBooleanField(o, f) != JNI_FALSE; }
+    static bool getStatic(JNIEnv* env, jclass c, jfieldID f) { return env->GetStaticBooleanField(c, f) != JNI_FALSE; }
+    static void set(JNIEnv* env, jobject o, jfieldID f, bool v) { env->SetBooleanField(o, f, v ? JNI_TRUE : JNI_FALSE); }
+    static void setStatic(JNIEnv* env, jclass c, jfieldID f, bool v) {
+        env->SetStaticBooleanField(c, f, v ? JNI_TRUE : JNI_FALSE);
+    }
+};
+
+template <>
+struct FieldAccess<Ref> {
+    static Ref get(JNIEnv* env, jobject o, jfieldID f) { return typed_detail::globalOf(env, env->GetObjectField(o, f)); }
+    static Ref getStatic(JNIEnv* env, jclass c, jfieldID f) {
+        return typed_detail::globalOf(env, env->GetStaticObjectField(c, f));
+    }
+    static void set(JNIEnv* env, jobject o, jfieldID f, const Ref& v) { env->SetObjectField(o, f, v.get()); }
+    static void setStatic(JNIEnv* env, jclass c, jfieldID f, const Ref& v) { env->SetStaticObjectField(c, f, v.get()); }
+};
+
+template <>
+struct FieldAccess<std::string> {
+    static std::string text(JNIEnv* env, jobject string, const char* name) {
+        if (string == nullptr)
+            typed_detail::throwNullString(name);
+        return typed_detail::stringOf(env, static_cast<jstring>(string));
+    }
+    static void set(JNIEnv* env, jobject o, jfieldID f, std::string_view v) {
+        Local made(env, typed_detail::newString(env, v.data(), v.size()));
+        env->SetObjectField(o, f, made.get());
+    }
+    static void setStatic(JNIEnv* env, jclass c, jfieldID f, std::string_view v) {
+        Local made(env, typed_detail::newString(env, v.data(), v.size()));
+        env->SetStaticObjectField(c, f, made.get());
+    }
+};
+
+inline jfieldID fieldOf(JNIEnv* env, jclass owner, const char* className, const char* name, const char* descriptor,
+                        bool isStatic) {
+    jfieldID id = isStatic ? env->GetStaticFieldID(owner, name, descriptor) : env->GetFieldID(owner, name, descriptor);
+    if (id == nullptr) {
+        env->ExceptionClear();
+        throw MethodNotFound(std::string(isStatic ? "static field " : "field ") + className + "." + name + " " +
+                             descriptor + " not found: the class on the class path is not the one generated from");
+    }
+    return id;
+}
+
+}  // namespace detail
+
+// An instance field resolved once by its exact descriptor; T is bool, a
+// primitive C++ type, std::string or Ref.
+template <typename T>
+class InstanceField {
+public:
+    InstanceField(const char* className, const char* fieldName, const char* descriptor) : name_(fieldName) {
+        JNIEnv* env = detail::callableEnv();
+        jclass owner = detail::classNamed(env, className);
+        field_ = detail::fieldOf(env, owner, className, fieldName, descriptor, false);
+    }
+    T get(jobject target) const {
+        if (target == nullptr)
+            detail::throwNullTarget(name_);
+        JNIEnv* env = detail::callableEnv();
+        if constexpr (std::is_same_v<T, std::string>)
+            return detail::FieldAccess<T>::text(env, env->GetObjectField(target, field_), name_);
+        else
+            return detail::FieldAccess<T>::get(env, target, field_);
+    }
+    template <typename V>
+    void set(jobject target, const V& value) const {
+        if (target == nullptr)
+            detail::throwNullTarget(name_);
+        JNIEnv* env = detail::callableEnv();
+        detail::FieldAccess<T>::set(env, target, field_, value);
+        detail::throwIfPending(env);
+    }
+
+private:
+    const char* name_;
+    jfieldID field_ = nullptr;
+};
+
+// A static field resolved once by its exact descriptor.
+template <typename T>
+class StaticField {
+public:
+    StaticField(const char* className, const char* fieldName, const char* descriptor) : name_(fieldName) {
+        JNIEnv* env = detail::callableEnv();
+        owner_ = detail::classNamed(env, className);
+        field_ = detail::fieldOf(env, owner_, className, fieldName, descriptor, true);
+    }
+    T get() const {
+        JNIEnv* env = detail::callableEnv();
+        if constexpr (std::is_same_v<T, std::string>)
+            return detail::FieldAccess<T>::text(env, env->GetStaticObjectField(owner_, field_), name_);
+        else
+            return detail::FieldAccess<T>::getStatic(env, owner_, field_);
+    }
+    template <typename V>
+    void set(const V& value) const {
+        JNIEnv* env = detail::callableEnv();
+        detail::FieldAccess<T>::setStatic(env, owner_, field_, value);
+        detail::throwIfPending(env);
+    }
+
+private:
+    const char* name_;
+    jclass owner_ = nullptr;
+    jfieldID field_ = nullptr;
+};
+
+// One element of an object varargs parameter whose element class is E (a
+// generated class, or Ref for any object): an object of E or of a class
+// that converts to E, an empty Ref, or nullptr. It borrows the object's
+// reference: it lives as long as the call's argument list.
+template <typename E>
+class Element {
+public:
+    Element(std::nullptr_t) noexcept {}
+    template <typename T, typename = std::enable_if_t<std::is_base_of_v<Ref, T> &&
+                                                      (std::is_same_v<E, Ref> || std::is_convertible_v<const T&, E>)>>
+    Element(const T& object) noexcept : object_(static_cast<const Ref&>(object).get()) {}
+    jobject get() const noexcept { return object_; }
+
+private:
+    jobject object_ = nullptr;
+};
+
+namespace detail {
+
+template <typename E>
+struct PrimitiveArray;
+
+#define BREWGATE_PROXY_ARRAY(Cpp, Jni, Name)                                                      \
+    template <>                                                                                  \
+    struct PrimitiveArray<Cpp> {                                                                 \
+        static jobject make(JNIEnv* env, const std::vector<Cpp>& elements, jsize length) {      \
+            Jni##Array array = env->New##Name##Array(length);                                    \
+            throwIfPending(env);                                                                 \
+            std::vector<Jni> values(elements.begin(), elements.end());                           \
+            env->Set##Name##ArrayRegion(array, 0, length, values.data());                        \
+            return array;                                                                        \
+        }                                                                                        \
+    }
+BREWGATE_PROXY_ARRAY(std::int8_t, jbyte, Byte);
+BREWGATE_PROXY_ARRAY(char16_t, jchar, Char);
+BREWGATE_PROXY_ARRAY(short, jshort, Short);
+BREWGATE_PROXY_ARRAY(int, jint, Int);
+BREWGATE_PROXY_ARRAY(long long, jlong, Long);
+BREWGATE_PROXY_ARRAY(float, jfloat, Float);
+BREWGATE_PROXY_ARRAY(double, jdouble, Double);
+#undef BREWGATE_PROXY_ARRAY
+
+template <>
+struct PrimitiveArray<bool> {
+    static jobject make(JNIEnv* env, const std::vector<bool>& elements, jsize length) {
+        jbooleanArray array = env->NewBooleanArray(length);
+        throwIfPending(env);
+        std::vector<jboolean> values;
+        values.reserve(elements.size());
+        for (bool element : elements)
+            values.push_back(element ? JNI_TRUE : JNI_FALSE);
+        env->SetBooleanArrayRegion(array, 0, length, values.data());
+        return array;
+    }
+};
+
+template <typename T>
+jsize lengthOf(const std::vector<T>& elements) {
+    if (elements.size() > static_cast<std::size_t>(std::numeric_limits<jsize>::max()))
+        throw BridgeError("a varargs list of " + std::to_string(elements.size()) +
+                          " elements is longer than a Java array can be");
+    return static_cast<jsize>(elements.size());
+}
+
+}  // namespace detail
+
+// The Java array of a varargs parameter, as a local reference deleted after
+// the call: primitive elements (the JNI name of the element type is not
+// needed), Strings, or objects of the class named elementClass.
+template <typename E>
+detail::Local varargs(const std::vector<E>& elements) {
+    JNIEnv* env = detail::callableEnv();
+    return detail::Local(env, detail::PrimitiveArray<E>::make(env, elements, detail::lengthOf(elements)));
+}
+
+inline detail::Local varargs(const std::vector<std::string_view>& elements) {
+    JNIEnv* env = detail::callableEnv();
+    jclass stringClass = detail::classNamed(env, "java/lang/String");
+    detail::Local array(env, env->NewObjectArray(detail::lengthOf(elements), stringClass, nullptr));
+    detail::throwIfPending(env);
+    jsize at = 0;
+    for (std::string_view element : elements) {
+        detail::Local string(env, typed_detail::newString(env, element.data(), element.size()));
+        env->SetObjectArrayElement(static_cast<jobjectArray>(array.get()), at++, string.get());
+    }
+    return array;
+}
+
+template <typename E>
+detail::Local varargs(const std::vector<Element<E>>& elements, const char* elementClass) {
+    JNIEnv* env = detail::callableEnv();
+    jclass owner = detail::classNamed(env, elementClass);
+    detail::Local array(env, env->NewObjectArray(detail::lengthOf(elements), owner, nullptr));
+    detail::throwIfPending(env);
+    jsize at = 0;
+    for (const Element<E>& element : elements) {
+        env->SetObjectArrayElement(static_cast<jobjectArray>(array.get()), at++, element.get());
+        detail::throwIfPending(env);  // ArrayStoreException
+    }
+    return array;
+}
+
+// A checked cast to the generated class T.
+template <typename T>
+T cast(const Ref& object) {
+    if (!object)
+        return T();
+    JNIEnv* env = detail::callableEnv();
+    if (env->IsSameObject(object.get(), nullptr))
+        return T();
+    if (!env->IsInstanceOf(object.get(), detail::classNamed(env, T::className())))
+        throw BridgeError(std::string("cast to ") + T::className() +
+                          " of an object of another class: check its class first (instanceof), or cast to one of "
+                          "the classes it is an instance of");
+    return T(Ref(object.get()));
+}
+
+// A generated class whose Java class implements AutoCloseable (the
+// generator specialises this).
+template <typename T>
+struct IsAutoCloseable : std::false_type {};
+
+template <typename T>
+class Closing {
+public:
+    explicit Closing(const T& object) : object_(object.get()), pending_(std::uncaught_exceptions()) {}
+    Closing(const Closing&) = delete;
+    Closing& operator=(const Closing&) = delete;
+    ~Closing() noexcept(false) {
+        if (object_ == nullptr)
+            return;
+        if (std::uncaught_exceptions() > pending_) {
+            try {
+                close();
+            } catch (...) {
+                // The exception already leaving the scope wins, as in Java.
+            }
+            return;
+        }
+        close();
+    }
+
+private:
+    void close() const {
+        static const InstanceCall<void()> closeMethod("java/lang/AutoCloseable", "close", "()V");
+        closeMethod(object_);
+    }
+    jobject object_;
+    int pending_;
+};
+
+// The guard of "closing(object)": `auto guard = brewgate::proxies::closing(reader);`
+template <typename T>
+Closing<T> closing(const T& object) {
+    static_assert(IsAutoCloseable<T>::value, "closing() takes a generated class whose Java class is AutoCloseable");
+    return Closing<T>(object);
+}
+
+// The range-for walk of a generated Iterable: begin() asks iterator(),
+// each step hasNext() and next().
+class Iteration {
+public:
+    struct End {};
+    explicit Iteration(jobject iterable) {
+        static const InstanceCall<Ref()> iterator("java/lang/Iterable", "iterator", "()Ljava/util/Iterator;");
+        iterator_ = iterator(iterable);
+        advance();
+    }
+    const Ref& operator*() const { return current_; }
+    const Ref* operator->() const { return &current_; }
+    Iteration& operator++() {
+        advance();
+        return *this;
+    }
+    bool operator!=(End) const { return !done_; }
+    bool operator==(End) const { return done_; }
+
+private:
+    void advance() {
+        static const InstanceCall<bool()> hasNext("java/util/Iterator", "hasNext", "()Z");
+        static const InstanceCall<Ref()> next("java/util/Iterator", "next", "()Ljava/lang/Object;");
+        if (!hasNext(iterator_.get())) {
+            done_ = true;
+            current_ = Ref();
+            return;
+        }
+        current_ = next(iterator_.get());
+    }
+    Ref iterator_;
+    Ref current_;
+    bool done_ = false;
+};
+
+}  // namespace proxies
+}  // namespace brewgate
+
+#endif

@@ -1,0 +1,431 @@
+#include "Reflect.h"
+
+#include <brewgate/Typed.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <utility>
+
+namespace proxies {
+
+namespace {
+
+using brewgate::Method;
+using brewgate::Ref;
+using brewgate::StaticMethod;
+
+BREWGATE_JAVA_CLASS(JClass, "java/lang/Class");
+BREWGATE_JAVA_CLASS(JClassLoader, "java/lang/ClassLoader");
+BREWGATE_JAVA_CLASS(JInputStream, "java/io/InputStream");
+BREWGATE_JAVA_CLASS(JUri, "java/net/URI");
+BREWGATE_JAVA_CLASS(JPath, "java/nio/file/Path");
+BREWGATE_JAVA_CLASS(JDirectoryStream, "java/nio/file/DirectoryStream");
+BREWGATE_JAVA_CLASS(JIterator, "java/util/Iterator");
+BREWGATE_JAVA_CLASS(JSet, "java/util/Set");
+BREWGATE_JAVA_CLASS(JOptional, "java/util/Optional");
+BREWGATE_JAVA_CLASS(JModuleLayer, "java/lang/ModuleLayer");
+BREWGATE_JAVA_CLASS(JJarFile, "java/util/jar/JarFile");
+BREWGATE_JAVA_CLASS(JEnumeration, "java/util/Enumeration");
+
+// Array results: a Ref with the array's descriptor.
+#define ARRAY_TAG(Name, arrayDescriptor)                                                       \
+    struct Name : Ref {                                                                        \
+        Name() noexcept = default;                                                             \
+        explicit Name(Ref&& object) noexcept : Ref(std::move(object)) {}                       \
+        static constexpr auto descriptor = brewgate::typed_detail::text(arrayDescriptor);      \
+    }
+ARRAY_TAG(ClassArray, "[Ljava/lang/Class;");
+ARRAY_TAG(MethodArray, "[Ljava/lang/reflect/Method;");
+ARRAY_TAG(ConstructorArray, "[Ljava/lang/reflect/Constructor;");
+ARRAY_TAG(FieldArray, "[Ljava/lang/reflect/Field;");
+ARRAY_TAG(ByteArray, "[B");
+#undef ARRAY_TAG
+
+constexpr int publicModifier = 0x1;
+constexpr int staticModifier = 0x8;
+constexpr int finalModifier = 0x10;
+constexpr int abstractModifier = 0x400;
+
+// Every reflective method used, resolved once.
+struct Reflection {
+    const char* const cls = "java/lang/Class";
+    const char* const method = "java/lang/reflect/Method";
+    const char* const constructor = "java/lang/reflect/Constructor";
+    const char* const field = "java/lang/reflect/Field";
+    StaticMethod<JClass(std::string_view, bool, JClassLoader)> forName{cls, "forName"};
+    StaticMethod<JClassLoader()> systemLoader{"java/lang/ClassLoader", "getSystemClassLoader"};
+    Method<std::string()> className{cls, "getName"};
+    Method<int()> classModifiers{cls, "getModifiers"};
+    Method<bool()> isInterface{cls, "isInterface"};
+    Method<bool()> isAnonymous{cls, "isAnonymousClass"};
+    Method<bool()> isLocal{cls, "isLocalClass"};
+    Method<bool()> classSynthetic{cls, "isSynthetic"};
+    Method<JClass()> superclass{cls, "getSuperclass"};
+    Method<JClass()> declaringClass{cls, "getDeclaringClass"};
+    Method<ClassArray()> interfaces{cls, "getInterfaces"};
+    Method<ClassArray()> declaredClasses{cls, "getDeclaredClasses"};
+    Method<MethodArray()> methods{cls, "getMethods"};
+    Method<ConstructorArray()> constructors{cls, "getConstructors"};
+    Method<FieldArray()> fields{cls, "getFields"};
+    Method<bool(JClass)> isAssignableFrom{cls, "isAssignableFrom"};
+    Method<JInputStream(std::string_view)> resource{cls, "getResourceAsStream"};
+    Method<ByteArray()> readAllBytes{"java/io/InputStream", "readAllBytes"};
+    Method<void()> closeStream{"java/io/InputStream", "close"};
+    Method<std::string()> methodName{method, "getName"};
+    Method<int()> methodModifiers{method, "getModifiers"};
+    Method<ClassArray()> methodParameters{method, "getParameterTypes"};
+    Method<JClass()> methodResult{method, "getReturnType"};
+    Method<JClass()> methodOwner{method, "getDeclaringClass"};
+    Method<bool()> methodVarArgs{method, "isVarArgs"};
+    Method<bool()> methodSynthetic{method, "isSynthetic"};
+    Method<bool()> methodBridge{method, "isBridge"};
+    Method<ClassArray()> constructorParameters{constructor, "getParameterTypes"};
+    Method<bool()> constructorVarArgs{constructor, "isVarArgs"};
+    Method<bool()> constructorSynthetic{constructor, "isSynthetic"};
+    Method<std::string()> fieldName{field, "getName"};
+    Method<int()> fieldModifiers{field, "getModifiers"};
+    Method<JClass()> fieldType{field, "getType"};
+    Method<JClass()> fieldOwner{field, "getDeclaringClass"};
+    Method<bool()> fieldSynthetic{field, "isSynthetic"};
+};
+
+Reflection& reflection() {
+    static Reflection resolved;
+    return resolved;
+}
+
+std::vector<Ref> elements(const Ref& array) {
+    JNIEnv* env = brewgate::threadEnv();
+    auto objects = static_cast<jobjectArray>(array.get());
+    const jsize length = objects != nullptr ? env->GetArrayLength(objects) : 0;
+    std::vector<Ref> all;
+    all.reserve(static_cast<std::size_t>(length));
+    for (jsize i = 0; i < length; ++i) {
+        jobject local = env->GetObjectArrayElement(objects, i);
+        all.emplace_back(local);
+        env->DeleteLocalRef(local);
+    }
+    return all;
+}
+
+std::vector<std::uint8_t> bytesOf(const Ref& array) {
+    JNIEnv* env = brewgate::threadEnv();
+    auto bytes = static_cast<jbyteArray>(array.get());
+    const jsize length = env->GetArrayLength(bytes);
+    std::vector<std::uint8_t> all(static_cast<std::size_t>(length));
+    env->GetByteArrayRegion(bytes, 0, length, reinterpret_cast<jbyte*>(all.data()));
+    return all;
+}
+
+std::string dotted(std::string name) {
+    std::replace(name.begin(), name.end(), '/', '.');
+    return name;
+}
+
+std::string slashed(std::string name) {
+    std::replace(name.begin(), name.end(), '.', '/');
+    return name;
+}
+
+// A Class's JNI descriptor.
+std::string descriptorOf(const Ref& type) {
+    static const std::map<std::string, std::string> primitives = {
+        {"boolean", "Z"}, {"byte", "B"}, {"char", "C"}, {"short", "S"}, {"int", "I"},
+        {"long", "J"},    {"float", "F"}, {"double", "D"}, {"void", "V"}};
+    const std::string name = reflection().className(type);
+    auto primitive = primitives.find(name);
+    if (primitive != primitives.end())
+        return primitive->second;
+    if (!name.empty() && name[0] == '[')
+        return slashed(name);
+    return "L" + slashed(name) + ";";
+}
+
+std::vector<std::string> descriptorsOf(const Ref& types) {
+    std::vector<std::string> all;
+    for (const Ref& type : elements(types))
+        all.push_back(descriptorOf(type));
+    return all;
+}
+
+JClass load(const std::string& className) {
+    Reflection& r = reflection();
+    static const JClassLoader loader = r.systemLoader();
+    try {
+        return r.forName(dotted(className), false, loader);
+    } catch (const brewgate::JavaException& failure) {
+        throw UsageError(failure.what());
+    }
+}
+
+// Every superclass and interface of type, transitively.
+void supertypesOf(const JClass& type, std::set<std::string>& found) {
+    Reflection& r = reflection();
+    JClass super = r.superclass(type);
+    std::vector<Ref> direct = elements(r.interfaces(type));
+    if (super)
+        direct.push_back(Ref(super.get()));
+    for (const Ref& each : direct) {
+        JClass typed(Ref(each.get()));
+        if (found.insert(slashed(r.className(typed))).second)
+            supertypesOf(typed, found);
+    }
+}
+
+std::vector<std::string> listedDirectory(const std::string& uri) {
+    std::vector<std::string> names;
+    try {
+        JUri where = brewgate::callStatic<JUri>("java/net/URI", "create", std::string_view(uri));
+        JPath path = brewgate::callStatic<JPath>("java/nio/file/Paths", "get", where);
+        JDirectoryStream stream = brewgate::callStatic<JDirectoryStream>("java/nio/file/Files", "newDirectoryStream", path);
+        JIterator entries = brewgate::call<JIterator>(stream, "iterator");
+        while (brewgate::call<bool>(entries, "hasNext")) {
+            Ref entry = brewgate::call<Ref>(entries, "next");
+            Ref fileName = brewgate::call<JPath>(entry, "getFileName");
+            names.push_back(brewgate::call<std::string>(fileName, "toString"));
+        }
+        brewgate::call<void>(stream, "close");
+    } catch (const brewgate::JavaException&) {
+        return {};  // no such folder in the image
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// "pkg/Name.class" -> "pkg/Name"; empty for what is no class of a package.
+std::string classOfEntry(const std::string& entry) {
+    const std::string suffix = ".class";
+    if (entry.size() <= suffix.size() || entry.compare(entry.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return "";
+    if (entry.rfind("META-INF/", 0) == 0)
+        return "";
+    std::string name = entry.substr(0, entry.size() - suffix.size());
+    const std::string simple = name.substr(name.find_last_of('/') + 1);
+    if (simple == "module-info" || simple == "package-info")
+        return "";
+    return name;
+}
+
+std::string packageOf(const std::string& className) {
+    const auto slash = className.find_last_of('/');
+    return slash == std::string::npos ? "" : className.substr(0, slash);
+}
+
+}  // namespace
+
+std::vector<std::string> classesOfJar(const std::string& jar) {
+    std::vector<std::string> names;
+    try {
+        JJarFile file = brewgate::construct<JJarFile>(std::string_view(jar));
+        JEnumeration entries = brewgate::call<JEnumeration>(file, "entries");
+        while (brewgate::call<bool>(entries, "hasMoreElements")) {
+            Ref entry = brewgate::call<Ref>(entries, "nextElement");
+            std::string name = classOfEntry(brewgate::call<std::string>(entry, "getName"));
+            if (!name.empty())
+                names.push_back(std::move(name));
+        }
+        brewgate::call<void>(file, "close");
+    } catch (const brewgate::JavaException& failure) {
+        throw UsageError("jar " + jar + " cannot be read: " + failure.what());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<std::string> classesOfPackage(const std::string& package, const std::vector<std::string>& classpath) {
+    const std::string folder = slashed(package);
+    std::set<std::string> names;
+    for (const std::string& module : listedDirectory("jrt:/packages/" + dotted(package)))
+        for (const std::string& file : listedDirectory("jrt:/modules/" + module + "/" + folder)) {
+            std::string name = classOfEntry(folder + "/" + file);
+            if (!name.empty())
+                names.insert(name);
+        }
+    for (const std::string& entry : classpath) {
+        std::error_code failed;
+        if (std::filesystem::is_directory(entry, failed)) {
+            for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(entry) / folder, failed)) {
+                std::string name = classOfEntry(folder + "/" + file.path().filename().string());
+                if (!name.empty())
+                    names.insert(name);
+            }
+        } else if (std::filesystem::is_regular_file(entry, failed)) {
+            for (std::string& name : classesOfJar(entry))
+                if (packageOf(name) == folder)
+                    names.insert(std::move(name));
+        }
+    }
+    if (names.empty())
+        throw UsageError("package " + dotted(package) +
+                         " has no classes in the Java runtime image nor on the class path");
+    return {names.begin(), names.end()};
+}
+
+std::vector<std::string> exportedPackages(const std::string& module) {
+    JModuleLayer boot = brewgate::callStatic<JModuleLayer>("java/lang/ModuleLayer", "boot");
+    JOptional found = brewgate::call<JOptional>(boot, "findModule", std::string_view(module));
+    if (!brewgate::call<bool>(found, "isPresent"))
+        throw UsageError("module " + module + " is not in the Java runtime's boot layer");
+    Ref javaModule = brewgate::call<Ref>(found, "get");
+    JSet packages = brewgate::call<JSet>(javaModule, "getPackages");
+    JIterator each = brewgate::call<JIterator>(packages, "iterator");
+    std::vector<std::string> exported;
+    while (brewgate::call<bool>(each, "hasNext")) {
+        Ref name = brewgate::call<Ref>(each, "next");
+        std::string text = brewgate::call<std::string>(name, "toString");
+        if (brewgate::call<bool>(javaModule, "isExported", std::string_view(text)))
+            exported.push_back(text);
+    }
+    std::sort(exported.begin(), exported.end());
+    return exported;
+}
+
+Loaded probe(const std::string& className) {
+    Loaded result;
+    Reflection& r = reflection();
+    JClass type;
+    try {
+        type = load(className);
+    } catch (const UsageError& failure) {
+        result.why = failure.what();
+        return result;
+    }
+    result.found = true;
+    if (r.classSynthetic(type) || r.isAnonymous(type) || r.isLocal(type)) {
+        result.why = "a synthetic, anonymous or local class";
+        return result;
+    }
+    for (JClass at = std::move(type); at; at = r.declaringClass(at))
+        if ((r.classModifiers(at) & publicModifier) == 0) {
+            result.why = dotted(slashed(r.className(at))) + " is not public";
+            return result;
+        }
+    result.accessible = true;
+    return result;
+}
+
+ClassModel reflect(const std::string& className) {
+    Reflection& r = reflection();
+    const JClass type = load(className);
+    ClassModel model;
+    model.name = className;
+    const int modifiers = r.classModifiers(type);
+    model.isInterface = r.isInterface(type);
+    model.isAbstract = (modifiers & abstractModifier) != 0;
+
+    std::set<std::string> supertypes;
+    supertypesOf(type, supertypes);
+    model.isIterable = className == "java/lang/Iterable" || supertypes.count("java/lang/Iterable") != 0;
+    model.isAutoCloseable = className == "java/lang/AutoCloseable" || supertypes.count("java/lang/AutoCloseable") != 0;
+    if (model.isInterface)
+        supertypes.insert("java/lang/Object");
+    model.supertypes.assign(supertypes.begin(), supertypes.end());
+
+    // Methods: one per name and parameter list; of the same signature
+    // inherited along several paths, the one of the most specific result.
+    struct Candidate {
+        MethodModel method;
+        JClass result;
+        std::string owner;
+    };
+    std::map<std::string, std::vector<Candidate>> bySignature;
+    for (const Ref& each : elements(r.methods(type))) {
+        if (r.methodSynthetic(each) || r.methodBridge(each))
+            continue;
+        Candidate candidate;
+        candidate.method.name = r.methodName(each);
+        candidate.method.isStatic = (r.methodModifiers(each) & staticModifier) != 0;
+        candidate.method.isVarArgs = r.methodVarArgs(each);
+        candidate.method.parameters = descriptorsOf(r.methodParameters(each));
+        candidate.result = r.methodResult(each);
+        candidate.method.result = descriptorOf(candidate.result);
+        candidate.owner = slashed(r.className(r.methodOwner(each)));
+        const std::string key = candidate.method.name + candidate.method.parameterDescriptor();
+        bySignature[key].push_back(std::move(candidate));
+    }
+    for (auto& entry : bySignature) {
+        std::vector<Candidate>& same = entry.second;
+        std::sort(same.begin(), same.end(), [](const Candidate& a, const Candidate& b) {
+            return std::tie(a.owner, a.method.result) < std::tie(b.owner, b.method.result);
+        });
+        const Candidate* chosen = &same.front();
+        for (const Candidate& candidate : same) {
+            bool mostSpecific = true;
+            for (const Candidate& other : same) {
+                if (other.method.result == candidate.method.result)
+                    continue;
+                const bool objects = candidate.method.result.size() > 1 && other.method.result.size() > 1;
+                if (!objects || !r.isAssignableFrom(other.result, candidate.result)) {
+                    mostSpecific = false;
+                    break;
+                }
+            }
+            if (mostSpecific) {
+                chosen = &candidate;
+                break;
+            }
+        }
+        model.methods.push_back(chosen->method);
+    }
+
+    if (!model.isInterface && !model.isAbstract)
+        for (const Ref& each : elements(r.constructors(type))) {
+            if (r.constructorSynthetic(each))
+                continue;
+            MethodModel constructor;
+            constructor.name = "<init>";
+            constructor.isVarArgs = r.constructorVarArgs(each);
+            constructor.parameters = descriptorsOf(r.constructorParameters(each));
+            constructor.result = "V";
+            model.constructors.push_back(std::move(constructor));
+        }
+
+    // Fields: one per name, the class's own first, then by declaring class.
+    static std::map<std::string, std::map<std::string, ConstantValue>> constantsByClass;
+    std::map<std::string, std::pair<std::string, FieldModel>> byName;
+    for (const Ref& each : elements(r.fields(type))) {
+        if (r.fieldSynthetic(each))
+            continue;
+        FieldModel field;
+        field.name = r.fieldName(each);
+        const int fieldModifiers = r.fieldModifiers(each);
+        field.isStatic = (fieldModifiers & staticModifier) != 0;
+        field.isFinal = (fieldModifiers & finalModifier) != 0;
+        field.type = descriptorOf(r.fieldType(each));
+        JClass owner = r.fieldOwner(each);
+        const std::string ownerName = slashed(r.className(owner));
+        if (field.isStatic && field.isFinal) {
+            auto known = constantsByClass.find(ownerName);
+            if (known == constantsByClass.end()) {
+                std::map<std::string, ConstantValue> constants;
+                JInputStream stream = r.resource(owner, "/" + ownerName + ".class");
+                if (stream) {
+                    constants = constantsOf(bytesOf(r.readAllBytes(stream)));
+                    r.closeStream(stream);
+                }
+                known = constantsByClass.emplace(ownerName, std::move(constants)).first;
+            }
+            auto constant = known->second.find(field.name);
+            if (constant != known->second.end())
+                field.constant = constant->second;
+        }
+        const std::string rank = (ownerName == className ? "0" : "1") + ownerName;
+        auto kept = byName.find(field.name);
+        if (kept == byName.end() || rank < kept->second.first)
+            byName[field.name] = {rank, std::move(field)};
+    }
+    for (auto& entry : byName)
+        model.fields.push_back(std::move(entry.second.second));
+
+    for (const Ref& each : elements(r.declaredClasses(type))) {
+        JClass nested(Ref(each.get()));
+        if ((r.classModifiers(nested) & publicModifier) != 0 && !r.classSynthetic(nested))
+            model.nested.push_back(slashed(r.className(nested)));
+    }
+    std::sort(model.nested.begin(), model.nested.end());
+    return model;
+}
+
+}  // namespace proxies

@@ -1,0 +1,70 @@
+# brewgate_add_proxies(<target>
+#                      [CLASSES <class>...] [PACKAGES <package>...] [JARS <jar>...]
+#                      [MODULES <module>...] [CLASSPATH <entry>...]
+#                      [OUTPUT_DIR <folder>] [ALL_HEADER <name>] [DEPENDS <file or target>...])
+#
+# Generates typed C++ classes of Java classes with brewgate-proxies at build
+# time and puts their folder on <target>'s include path (PUBLIC, build tree
+# only): the target includes <java/util/ArrayList.hpp>, or <ALL_HEADER>
+# (default brewgate_proxies.hpp) for all of them, and links Brewgate::Brewgate.
+# The generator runs again only when one of its inputs changed: the jars of
+# JARS and CLASSPATH, the generator itself and DEPENDS (a class folder on
+# CLASSPATH is not watched: name what makes it in DEPENDS). OUTPUT_DIR
+# defaults to <current binary dir>/<target>_proxies. docs/PROXIES.md holds
+# the rules of what is generated.
+function(brewgate_add_proxies target)
+  cmake_parse_arguments(arg "" "OUTPUT_DIR;ALL_HEADER"
+    "CLASSES;PACKAGES;JARS;MODULES;CLASSPATH;DEPENDS" ${ARGN})
+  if(arg_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "brewgate_add_proxies: unknown arguments ${arg_UNPARSED_ARGUMENTS}")
+  endif()
+  if(NOT TARGET Brewgate::brewgate-proxies)
+    message(FATAL_ERROR "brewgate_add_proxies: the generator Brewgate::brewgate-proxies is unknown "
+                        "(find_package(Brewgate) first)")
+  endif()
+  if(NOT arg_OUTPUT_DIR)
+    set(arg_OUTPUT_DIR "${CMAKE_CURRENT_BINARY_DIR}/${target}_proxies")
+  endif()
+  if(NOT arg_ALL_HEADER)
+    set(arg_ALL_HEADER brewgate_proxies.hpp)
+  endif()
+
+  set(command $<TARGET_FILE:Brewgate::brewgate-proxies> --out "${arg_OUTPUT_DIR}" --all-header "${arg_ALL_HEADER}")
+  set(depends $<TARGET_FILE:Brewgate::brewgate-proxies> ${arg_DEPENDS})
+  if(TARGET brewgate_jar)
+    # The build tree's generator starts its VM with the build tree's brewgate.jar.
+    list(APPEND depends brewgate_jar)
+  endif()
+  if(arg_CLASSPATH)
+    list(JOIN arg_CLASSPATH ":" classpath)
+    list(APPEND command --classpath "${classpath}")
+    foreach(entry IN LISTS arg_CLASSPATH)
+      if(NOT IS_DIRECTORY "${entry}")
+        list(APPEND depends "${entry}")
+      endif()
+    endforeach()
+  endif()
+  foreach(jar IN LISTS arg_JARS)
+    list(APPEND command --jar "${jar}")
+    list(APPEND depends "${jar}")
+  endforeach()
+  foreach(package IN LISTS arg_PACKAGES)
+    list(APPEND command --package "${package}")
+  endforeach()
+  foreach(module IN LISTS arg_MODULES)
+    list(APPEND command --module "${module}")
+  endforeach()
+  list(APPEND command ${arg_CLASSES})
+
+  set(stamp "${arg_OUTPUT_DIR}/.brewgate_proxies.stamp")
+  add_custom_command(OUTPUT "${stamp}"
+    BYPRODUCTS "${arg_OUTPUT_DIR}/${arg_ALL_HEADER}"
+    COMMAND ${command}
+    COMMAND ${CMAKE_COMMAND} -E touch "${stamp}"
+    DEPENDS ${depends}
+    COMMENT "brewgate-proxies: C++ classes of Java classes for ${target}"
+    VERBATIM)
+  add_custom_target(${target}_proxies DEPENDS "${stamp}")
+  add_dependencies(${target} ${target}_proxies)
+  target_include_directories(${target} PUBLIC "$<BUILD_INTERFACE:${arg_OUTPUT_DIR}>")
+endfunction()
