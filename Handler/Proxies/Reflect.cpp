@@ -174,11 +174,15 @@ void supertypesOf(const JClass& type, std::set<std::string>& found) {
     }
 }
 
-std::vector<std::string> listedDirectory(const std::string& uri) {
+// The names in a folder of the runtime image (jrt:/), sorted; none when
+// there is no such folder. A jrt: URI names a module's file, so the folder
+// is reached from the image's root.
+std::vector<std::string> listedDirectory(const std::string& folder) {
     std::vector<std::string> names;
     try {
-        JUri where = brewgate::callStatic<JUri>("java/net/URI", "create", std::string_view(uri));
-        JPath path = brewgate::callStatic<JPath>("java/nio/file/Paths", "get", where);
+        JUri image = brewgate::callStatic<JUri>("java/net/URI", "create", std::string_view("jrt:/"));
+        JPath root = brewgate::call<JPath>(brewgate::callStatic<JPath>("java/nio/file/Paths", "get", image), "getRoot");
+        JPath path = brewgate::call<JPath>(root, "resolve", std::string_view(folder));
         JDirectoryStream stream = brewgate::callStatic<JDirectoryStream>("java/nio/file/Files", "newDirectoryStream", path);
         JIterator entries = brewgate::call<JIterator>(stream, "iterator");
         while (brewgate::call<bool>(entries, "hasNext")) {
@@ -237,8 +241,8 @@ std::vector<std::string> classesOfJar(const std::string& jar) {
 std::vector<std::string> classesOfPackage(const std::string& package, const std::vector<std::string>& classpath) {
     const std::string folder = slashed(package);
     std::set<std::string> names;
-    for (const std::string& module : listedDirectory("jrt:/packages/" + dotted(package)))
-        for (const std::string& file : listedDirectory("jrt:/modules/" + module + "/" + folder)) {
+    for (const std::string& module : listedDirectory("packages/" + dotted(package)))
+        for (const std::string& file : listedDirectory("modules/" + module + "/" + folder)) {
             std::string name = classOfEntry(folder + "/" + file);
             if (!name.empty())
                 names.insert(name);
@@ -412,9 +416,10 @@ ClassModel reflect(const std::string& className) {
                 field.constant = constant->second;
         }
         const std::string rank = (ownerName == className ? "0" : "1") + ownerName;
-        auto kept = byName.find(field.name);
+        const std::string name = field.name;
+        auto kept = byName.find(name);
         if (kept == byName.end() || rank < kept->second.first)
-            byName[field.name] = {rank, std::move(field)};
+            byName[name] = {rank, std::move(field)};
     }
     for (auto& entry : byName)
         model.fields.push_back(std::move(entry.second.second));

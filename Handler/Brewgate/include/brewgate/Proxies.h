@@ -62,6 +62,7 @@ public:
         if (local_ != nullptr)
             env_->DeleteLocalRef(local_);
     }
+    Local(Local&& other) noexcept : env_(other.env_), local_(std::exchange(other.local_, nullptr)) {}
     Local(const Local&) = delete;
     Local& operator=(const Local&) = delete;
     jobject get() const { return local_; }
