@@ -49,7 +49,15 @@ const std::set<std::string>& reservedWords() {
         "JNIIMPORT", "JNI_TRUE", "JNI_FALSE", "JNI_OK", "JNI_ERR", "JNI_EDETACHED", "JNI_EVERSION", "JNI_ENOMEM",
         "JNI_EEXIST", "JNI_EINVAL", "JNI_COMMIT", "JNI_ABORT", "EXIT_SUCCESS", "EXIT_FAILURE", "RAND_MAX",
         "MB_CUR_MAX", "INFINITY", "NAN", "HUGE_VAL", "HUGE_VALF", "HUGE_VALL", "FP_NAN", "FP_INFINITE",
-        "FP_ZERO", "FP_SUBNORMAL", "FP_NORMAL", "M_PI", "M_E"};
+        "FP_ZERO", "FP_SUBNORMAL", "FP_NORMAL", "M_PI", "M_E",
+        // <climits>, <cstdint>, <cfloat>
+        "SCHAR_MIN", "SCHAR_MAX", "UCHAR_MAX", "CHAR_MIN", "CHAR_MAX", "MB_LEN_MAX", "SHRT_MIN", "SHRT_MAX",
+        "USHRT_MAX", "INT_MIN", "INT_MAX", "UINT_MAX", "LONG_MIN", "LONG_MAX", "ULONG_MAX", "LLONG_MIN",
+        "LLONG_MAX", "ULLONG_MAX", "INT8_MIN", "INT8_MAX", "UINT8_MAX", "INT16_MIN", "INT16_MAX", "UINT16_MAX",
+        "INT32_MIN", "INT32_MAX", "UINT32_MAX", "INT64_MIN", "INT64_MAX", "UINT64_MAX", "SIZE_MAX", "PTRDIFF_MIN",
+        "PTRDIFF_MAX", "WCHAR_MIN", "WCHAR_MAX", "INTPTR_MIN", "INTPTR_MAX", "UINTPTR_MAX", "FLT_MIN", "FLT_MAX",
+        "FLT_EPSILON", "FLT_DIG", "FLT_RADIX", "DBL_MIN", "DBL_MAX", "DBL_EPSILON", "DBL_DIG", "LDBL_MIN",
+        "LDBL_MAX"};
     return words;
 }
 
@@ -134,6 +142,7 @@ struct Parameter {
     std::string type;
     std::string carrier;
     std::string argument;
+    bool boolean = false;  // a template parameter that only bool satisfies (type is its name)
 };
 
 struct Result {
@@ -177,7 +186,8 @@ public:
 
     static std::string classOf(const std::string& descriptor) { return descriptor.substr(1, descriptor.size() - 2); }
 
-    Parameter parameter(const std::string& d, std::size_t index, bool varargs, std::set<std::string>& uses) const {
+    Parameter parameter(const std::string& d, std::size_t index, bool varargs, std::set<std::string>& uses,
+                        bool booleanTemplates = true) const {
         const std::string p = "p" + std::to_string(index);
         if (varargs) {
             const std::string element = d.substr(1);
@@ -196,6 +206,11 @@ public:
             return {"const ::std::vector<::brewgate::proxies::Element<" + elementType + ">>&", "jobject",
                     "::brewgate::proxies::varargs(" + p + ", " + literal(elementClass) + ").get()"};
         }
+        // A boolean parameter of a method takes bool alone: a plain bool
+        // parameter would take a const char* (a standard conversion, which
+        // beats the conversion to string_view of a String overload).
+        if (d == "Z" && booleanTemplates)
+            return {"B" + std::to_string(index), "bool", p, true};
         if (isPrimitive(d))
             return {primitiveType(d[0]), primitiveType(d[0]), p};
         if (d == stringDescriptor)
@@ -297,6 +312,22 @@ ClassText emitClass(const Emitter& emitter, const ClassModel& model) {
             list.push_back(parameters[i].type + " p" + std::to_string(i));
         return joined(list, ", ");
     };
+    // The template head of a member with boolean parameters: in the class
+    // (with the constraint) and at its definition.
+    auto templateHead = [](const std::vector<Parameter>& parameters, bool inClass) {
+        std::vector<std::string> names;
+        for (const Parameter& p : parameters)
+            if (p.boolean)
+                names.push_back(p.type);
+        if (names.empty())
+            return std::string();
+        std::string head = "template <";
+        for (const std::string& name : names)
+            head += "typename " + name + ", ";
+        if (inClass)
+            return "    " + head + "typename = ::brewgate::proxies::Booleans<" + joined(names, ", ") + ">>\n";
+        return head + "typename>\n";
+    };
     auto argumentList = [](const std::vector<Parameter>& parameters, bool leadingComma) {
         std::string list;
         for (const Parameter& p : parameters)
@@ -338,8 +369,9 @@ ClassText emitClass(const Emitter& emitter, const ClassModel& model) {
             std::vector<Parameter> parameters;
             const std::string carriers = signatureOf(constructor, parameters).second;
             Member member;
-            member.declaration = "    static " + S + " " + entry.second + "(" + parameterList(parameters) + ");\n";
-            member.definition = "inline " + S + " " + S + "::" + entry.second + "(" + parameterList(parameters) +
+            member.declaration = templateHead(parameters, true) + "    static " + S + " " + entry.second + "(" +
+                                 parameterList(parameters) + ");\n";
+            member.definition = templateHead(parameters, false) + "inline " + S + " " + S + "::" + entry.second + "(" + parameterList(parameters) +
                                 ") {\n    static const ::brewgate::proxies::ConstructorCall<" + carriers +
                                 "> resolved(" + literal(model.name) + ", " + literal(constructor.descriptor()) +
                                 ");\n    return " + S + "(resolved(" + argumentList(parameters, false) + "));\n}\n";
@@ -372,10 +404,10 @@ ClassText emitClass(const Emitter& emitter, const ClassModel& model) {
             else
                 body = "    return " + call + ";\n";
             Member member;
-            member.declaration = std::string("    ") + (method.isStatic ? "static " : "") + r.type + " " +
+            member.declaration = templateHead(parameters, true) + "    " + (method.isStatic ? "static " : "") + r.type + " " +
                                  entry.second + "(" + parameterList(parameters) + ")" +
                                  (method.isStatic ? "" : " const") + ";\n";
-            member.definition = "inline " + r.type + " " + S + "::" + entry.second + "(" +
+            member.definition = templateHead(parameters, false) + "inline " + r.type + " " + S + "::" + entry.second + "(" +
                                 parameterList(parameters) + ")" + (method.isStatic ? "" : " const") +
                                 " {\n    static const ::brewgate::proxies::" +
                                 (method.isStatic ? "StaticCall<" : "InstanceCall<") + r.carrier + "(" + carriers +
@@ -453,7 +485,7 @@ ClassText emitClass(const Emitter& emitter, const ClassModel& model) {
         }
         if (!field.isFinal) {
             const std::string setter = unique("set_" + identifier(field.name), used);
-            const Parameter p = emitter.parameter(field.type, 0, false, uses);
+            const Parameter p = emitter.parameter(field.type, 0, false, uses, false);
             Member member;
             member.declaration = std::string("    ") + (field.isStatic ? "static " : "") + "void " + setter + "(" +
                                  p.type + " p0)" + (field.isStatic ? "" : " const") + ";\n";

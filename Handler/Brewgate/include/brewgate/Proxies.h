@@ -76,6 +76,11 @@ private:
 
 }  // namespace detail
 
+// The constraint of a generated member's boolean parameters: bool alone,
+// neither a pointer (a string literal for a String overload) nor a number.
+template <typename... B>
+using Booleans = std::enable_if_t<(std::is_same_v<B, bool> && ...)>;
+
 // An instance method resolved once by its exact descriptor. The generated
 // classes call it on their own object, whose class their type guarantees
 // (casts are checked), so the call makes no instance check; an empty

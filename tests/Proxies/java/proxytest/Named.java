@@ -1,0 +1,5 @@
+package proxytest;
+
+public interface Named {
+    String name();
+}
