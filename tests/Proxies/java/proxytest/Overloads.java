@@ -16,7 +16,7 @@ public class Overloads {
     public String pick(char value) { return "char " + value; }
     public String pick(boolean value) { return "boolean " + value; }
     public String pick(String value) { return "String " + value; }
-    public String pick(Object value) { return "Object " + value; }
+    public String pick(Object value) { return "Object " + value.getClass().getName(); }
     public String pick(Runnable value) { return "Runnable"; }
     public String pick(int a, int b) { return "int,int " + (a + b + start); }
 
