@@ -74,6 +74,14 @@ static_assert(std::is_same_v<decltype(std::declval<Overloads>().pick(std::declva
 // Generics erased to their bounds: T extends Comparable<T> is a Comparable.
 static_assert(std::is_same_v<decltype(std::declval<Box>().get()), java::lang::Comparable>);
 static_assert(std::is_same_v<decltype(std::declval<Box>().listOf(Ref(), Ref())), Ref>);
+// Bridge methods are left out: Circle's compareTo(Object) that javac made
+// beside compareTo(Circle) would take any Ref.
+template <typename T, typename = void>
+struct ComparesToAnyRef : std::false_type {};
+template <typename T>
+struct ComparesToAnyRef<T, std::void_t<decltype(std::declval<T>().compareTo(std::declval<const Ref&>()))>>
+    : std::true_type {};
+static_assert(!ComparesToAnyRef<Circle>::value && ComparesToAnyRef<java::lang::Comparable>::value);
 // A static method of a class of the same name as an instance one.
 static_assert(std::is_same_v<decltype(Overloads::which(1)), std::string>);
 
