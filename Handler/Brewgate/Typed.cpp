@@ -1,6 +1,5 @@
 #include <brewgate/Typed.h>
 
-#include <functional>
 #include <limits>
 #include <mutex>
 #include <unordered_map>
@@ -263,8 +262,8 @@ namespace {
 // A member's ID on owner, or the error that says why there is none:
 // NoSuchMethodError and NoSuchFieldError as the layer's own exceptions,
 // anything else (a static initialiser that threw) as JavaException.
-template <typename Id>
-Id lookedUp(JNIEnv* env, Id id, const char* missingError, const std::function<std::string()>& describeMissing) {
+template <typename Id, typename Describe>
+Id lookedUp(JNIEnv* env, Id id, const char* missingError, const Describe& describeMissing) {
     if (id != nullptr)
         return id;
     if (takePendingOf(env, missingError)) {
@@ -279,9 +278,10 @@ const char* const exactFieldTypes =
     ": check the name and whether the field is static, and the C++ type: it must match the declaration "
     "exactly (a field of a class other than Object needs its class tag)";
 
-// The registry's row of key, or the one made by lookUp (a row another
+// The registry's row of key (found without allocating), or the one made by lookUp (a row another
 // thread made meanwhile wins).
-const Resolved* rowOf(const std::string& key, const std::function<std::unique_ptr<Resolved>()>& lookUp) {
+template <typename LookUp>
+const Resolved* rowOf(const std::string& key, const LookUp& lookUp) {
     Registry& known = registry();
     {
         std::lock_guard<std::mutex> lock(known.mutex);
@@ -298,8 +298,8 @@ const Resolved* rowOf(const std::string& key, const std::function<std::unique_pt
 
 // The row of key whose class object is an instance of, or one made by
 // lookUp on object's class.
-const Resolved* objectRowOf(JNIEnv* env, jobject object, const std::string& key,
-                            const std::function<std::unique_ptr<Resolved>(jclass)>& lookUp) {
+template <typename LookUp>
+const Resolved* objectRowOf(JNIEnv* env, jobject object, const std::string& key, const LookUp& lookUp) {
     Registry& known = registry();
     {
         std::lock_guard<std::mutex> lock(known.mutex);

@@ -1373,6 +1373,7 @@ Array<Ref> objects(const Values&... values) {
         typed_detail::throwIfPending(env);
     };
     (put(typed_detail::objectLocal(env, values)), ...);
+    (void)put;  // no values: an empty array
     return made;
 }
 
