@@ -1,5 +1,5 @@
 // Refused: a plain Ref where a parameter of a declared class is wanted (cast<Tag> asks the VM first)
-// Expect: cannot +convert +.const brewgate::Ref. +to +.const List&.
+// Expect: cannot +convert +.+const brewgate::Ref.+to +.+const List&
 #include <brewgate/Typed.h>
 
 BREWGATE_JAVA_CLASS(List, "java/util/List");
