@@ -186,6 +186,22 @@ public:
 
     static std::string classOf(const std::string& descriptor) { return descriptor.substr(1, descriptor.size() - 2); }
 
+    // The C++ type of an array's elements (Array<E>'s E): primitives,
+    // std::string, a generated class, an Array, Ref for other objects.
+    std::string elementType(const std::string& d, std::set<std::string>& uses) const {
+        if (isPrimitive(d))
+            return primitiveType(d[0]);
+        if (d == stringDescriptor)
+            return "::std::string";
+        if (d[0] == '[')
+            return "::brewgate::Array<" + elementType(d.substr(1), uses) + ">";
+        if (generated(d)) {
+            uses.insert(classOf(d));
+            return nameOf(classOf(d)).qualified;
+        }
+        return "::brewgate::Ref";
+    }
+
     Parameter parameter(const std::string& d, std::size_t index, bool varargs, std::set<std::string>& uses,
                         bool booleanTemplates = true) const {
         const std::string p = "p" + std::to_string(index);
@@ -198,12 +214,7 @@ public:
                 return {"const ::std::vector<::std::string_view>&", "jobject",
                         "::brewgate::proxies::varargs(" + p + ").get()"};
             const std::string elementClass = element[0] == 'L' ? classOf(element) : element;
-            std::string elementType = "::brewgate::Ref";
-            if (generated(element)) {
-                elementType = nameOf(classOf(element)).qualified;
-                uses.insert(classOf(element));
-            }
-            return {"const ::std::vector<::brewgate::proxies::Element<" + elementType + ">>&", "jobject",
+            return {"const ::std::vector<::brewgate::proxies::Element<" + elementType(element, uses) + ">>&", "jobject",
                     "::brewgate::proxies::varargs(" + p + ", " + literal(elementClass) + ").get()"};
         }
         // A boolean parameter of a method takes bool alone: a plain bool
@@ -215,6 +226,8 @@ public:
             return {primitiveType(d[0]), primitiveType(d[0]), p};
         if (d == stringDescriptor)
             return {"::std::string_view", "::std::string_view", p};
+        if (d[0] == '[')
+            return {"const ::brewgate::Array<" + elementType(d.substr(1), uses) + ">&", "::brewgate::Ref", p};
         if (generated(d)) {
             uses.insert(classOf(d));
             return {"const " + nameOf(classOf(d)).qualified + "&", "::brewgate::Ref", p};
@@ -227,6 +240,8 @@ public:
             return {primitiveType(d[0]), primitiveType(d[0]), false};
         if (d == stringDescriptor)
             return {"::std::string", "::std::string", false};
+        if (d[0] == '[')
+            return {"::brewgate::Array<" + elementType(d.substr(1), uses) + ">", "::brewgate::Ref", true};
         if (generated(d)) {
             uses.insert(classOf(d));
             return {nameOf(classOf(d)).qualified, "::brewgate::Ref", true};
@@ -374,7 +389,8 @@ ClassText emitClass(const Emitter& emitter, const ClassModel& model) {
             member.definition = templateHead(parameters, false) + "inline " + S + " " + S + "::" + entry.second + "(" + parameterList(parameters) +
                                 ") {\n    static const ::brewgate::proxies::ConstructorCall<" + carriers +
                                 "> resolved(" + literal(model.name) + ", " + literal(constructor.descriptor()) +
-                                ");\n    return " + S + "(resolved(" + argumentList(parameters, false) + "));\n}\n";
+                                ");\n    return " + S + "(::brewgate::typed_detail::Trusted{}, resolved(" +
+                                argumentList(parameters, false) + "));\n}\n";
             members.push_back(std::move(member));
             ++out.methods;
         }
@@ -400,7 +416,7 @@ ClassText emitClass(const Emitter& emitter, const ClassModel& model) {
             if (method.result == "V")
                 body = "    " + call + ";\n";
             else if (r.wrapped)
-                body = "    return " + r.type + "(" + call + ");\n";
+                body = "    return " + r.type + "(::brewgate::typed_detail::Trusted{}, " + call + ");\n";
             else
                 body = "    return " + call + ";\n";
             Member member;
@@ -480,7 +496,7 @@ ClassText emitClass(const Emitter& emitter, const ClassModel& model) {
                                  "()" + (field.isStatic ? "" : " const") + ";\n";
             member.definition = "inline " + r.type + " " + S + "::" + getter + "()" +
                                 (field.isStatic ? "" : " const") + " {\n" + resolve + "    return " +
-                                (r.wrapped ? r.type + "(" + value + ")" : value) + ";\n}\n";
+                                (r.wrapped ? r.type + "(::brewgate::typed_detail::Trusted{}, " + value + ")" : value) + ";\n}\n";
             members.push_back(std::move(member));
         }
         if (!field.isFinal) {
@@ -505,9 +521,10 @@ ClassText emitClass(const Emitter& emitter, const ClassModel& model) {
         const std::string& T = emitter.nameOf(super).qualified;
         Member member;
         member.declaration = "    operator " + T + "() const&;\n    operator " + T + "() &&;\n";
-        member.definition = "inline " + S + "::operator " + T + "() const& { return " + T +
-                            "(::brewgate::Ref(::brewgate::Ref::get())); }\ninline " + S + "::operator " + T +
-                            "() && { return " + T + "(::std::move(static_cast<::brewgate::Ref&>(*this))); }\n";
+        member.definition = "inline " + S + "::operator " + T + "() const& {\n    return " + T +
+                            "(::brewgate::typed_detail::Trusted{}, ::brewgate::Ref(::brewgate::Ref::get()));\n}\n"
+                            "inline " + S + "::operator " + T + "() && {\n    return " + T +
+                            "(::brewgate::typed_detail::Trusted{}, ::std::move(static_cast<::brewgate::Ref&>(*this)));\n}\n";
         conversions.push_back(std::move(member));
     }
 
@@ -562,7 +579,9 @@ ClassText emitClass(const Emitter& emitter, const ClassModel& model) {
     text << "    static constexpr auto descriptor = ::brewgate::typed_detail::objectDescriptor(" << literal(model.name)
          << ");\n";
     text << "    " << S << "() noexcept = default;\n";
-    text << "    explicit " << S << "(::brewgate::Ref&& object) noexcept : ::brewgate::Ref(::std::move(object)) {}\n";
+    text << "    // A checked cast (as brewgate::cast): BridgeError when object is not an instance.\n";
+    text << "    explicit " << S << "(::brewgate::Ref&& object)\n        : ::brewgate::Ref(::brewgate::typed_detail::checkedInstance(::std::move(object), className())) {}\n";
+    text << "    " << S << "(::brewgate::typed_detail::Trusted, ::brewgate::Ref&& object) noexcept : ::brewgate::Ref(::std::move(object)) {}\n";
     if (!aliases.empty())
         text << "\n" << joined(aliases, "");
     if (!constants.empty())

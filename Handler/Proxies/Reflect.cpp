@@ -29,19 +29,10 @@ BREWGATE_JAVA_CLASS(JModuleLayer, "java/lang/ModuleLayer");
 BREWGATE_JAVA_CLASS(JJarFile, "java/util/jar/JarFile");
 BREWGATE_JAVA_CLASS(JEnumeration, "java/util/Enumeration");
 
-// Array results: a Ref with the array's descriptor.
-#define ARRAY_TAG(Name, arrayDescriptor)                                                       \
-    struct Name : Ref {                                                                        \
-        Name() noexcept = default;                                                             \
-        explicit Name(Ref&& object) noexcept : Ref(std::move(object)) {}                       \
-        static constexpr auto descriptor = brewgate::typed_detail::text(arrayDescriptor);      \
-    }
-ARRAY_TAG(ClassArray, "[Ljava/lang/Class;");
-ARRAY_TAG(MethodArray, "[Ljava/lang/reflect/Method;");
-ARRAY_TAG(ConstructorArray, "[Ljava/lang/reflect/Constructor;");
-ARRAY_TAG(FieldArray, "[Ljava/lang/reflect/Field;");
-ARRAY_TAG(ByteArray, "[B");
-#undef ARRAY_TAG
+BREWGATE_JAVA_CLASS(JMethod, "java/lang/reflect/Method");
+BREWGATE_JAVA_CLASS(JConstructor, "java/lang/reflect/Constructor");
+BREWGATE_JAVA_CLASS(JField, "java/lang/reflect/Field");
+using ClassArray = brewgate::Array<JClass>;
 
 constexpr int publicModifier = 0x1;
 constexpr int staticModifier = 0x8;
@@ -66,12 +57,12 @@ struct Reflection {
     Method<JClass()> declaringClass{cls, "getDeclaringClass"};
     Method<ClassArray()> interfaces{cls, "getInterfaces"};
     Method<ClassArray()> declaredClasses{cls, "getDeclaredClasses"};
-    Method<MethodArray()> methods{cls, "getMethods"};
-    Method<ConstructorArray()> constructors{cls, "getConstructors"};
-    Method<FieldArray()> fields{cls, "getFields"};
+    Method<brewgate::Array<JMethod>()> methods{cls, "getMethods"};
+    Method<brewgate::Array<JConstructor>()> constructors{cls, "getConstructors"};
+    Method<brewgate::Array<JField>()> fields{cls, "getFields"};
     Method<bool(JClass)> isAssignableFrom{cls, "isAssignableFrom"};
     Method<JInputStream(std::string_view)> resource{cls, "getResourceAsStream"};
-    Method<ByteArray()> readAllBytes{"java/io/InputStream", "readAllBytes"};
+    Method<brewgate::Array<std::int8_t>()> readAllBytes{"java/io/InputStream", "readAllBytes"};
     Method<void()> closeStream{"java/io/InputStream", "close"};
     Method<std::string()> methodName{method, "getName"};
     Method<int()> methodModifiers{method, "getModifiers"};
@@ -96,27 +87,9 @@ Reflection& reflection() {
     return resolved;
 }
 
-std::vector<Ref> elements(const Ref& array) {
-    JNIEnv* env = brewgate::threadEnv();
-    auto objects = static_cast<jobjectArray>(array.get());
-    const jsize length = objects != nullptr ? env->GetArrayLength(objects) : 0;
-    std::vector<Ref> all;
-    all.reserve(static_cast<std::size_t>(length));
-    for (jsize i = 0; i < length; ++i) {
-        jobject local = env->GetObjectArrayElement(objects, i);
-        all.emplace_back(local);
-        env->DeleteLocalRef(local);
-    }
-    return all;
-}
-
-std::vector<std::uint8_t> bytesOf(const Ref& array) {
-    JNIEnv* env = brewgate::threadEnv();
-    auto bytes = static_cast<jbyteArray>(array.get());
-    const jsize length = env->GetArrayLength(bytes);
-    std::vector<std::uint8_t> all(static_cast<std::size_t>(length));
-    env->GetByteArrayRegion(bytes, 0, length, reinterpret_cast<jbyte*>(all.data()));
-    return all;
+std::vector<std::uint8_t> bytesOf(const brewgate::Array<std::int8_t>& array) {
+    const std::vector<std::int8_t> read = array.read();
+    return std::vector<std::uint8_t>(read.begin(), read.end());
 }
 
 std::string dotted(std::string name) {
@@ -130,7 +103,7 @@ std::string slashed(std::string name) {
 }
 
 // A Class's JNI descriptor.
-std::string descriptorOf(const Ref& type) {
+std::string descriptorOf(const JClass& type) {
     static const std::map<std::string, std::string> primitives = {
         {"boolean", "Z"}, {"byte", "B"}, {"char", "C"}, {"short", "S"}, {"int", "I"},
         {"long", "J"},    {"float", "F"}, {"double", "D"}, {"void", "V"}};
@@ -143,9 +116,9 @@ std::string descriptorOf(const Ref& type) {
     return "L" + slashed(name) + ";";
 }
 
-std::vector<std::string> descriptorsOf(const Ref& types) {
+std::vector<std::string> descriptorsOf(const ClassArray& types) {
     std::vector<std::string> all;
-    for (const Ref& type : elements(types))
+    for (const JClass& type : types.read())
         all.push_back(descriptorOf(type));
     return all;
 }
@@ -163,15 +136,12 @@ JClass load(const std::string& className) {
 // Every superclass and interface of type, transitively.
 void supertypesOf(const JClass& type, std::set<std::string>& found) {
     Reflection& r = reflection();
-    JClass super = r.superclass(type);
-    std::vector<Ref> direct = elements(r.interfaces(type));
-    if (super)
-        direct.push_back(Ref(super.get()));
-    for (const Ref& each : direct) {
-        JClass typed(Ref(each.get()));
-        if (found.insert(slashed(r.className(typed))).second)
-            supertypesOf(typed, found);
-    }
+    std::vector<JClass> direct = r.interfaces(type).read();
+    if (JClass super = r.superclass(type))
+        direct.push_back(std::move(super));
+    for (const JClass& each : direct)
+        if (found.insert(slashed(r.className(each))).second)
+            supertypesOf(each, found);
 }
 
 // The names in a folder of the runtime image (jrt:/), sorted; none when
@@ -335,7 +305,7 @@ ClassModel reflect(const std::string& className) {
         std::string owner;
     };
     std::map<std::string, std::vector<Candidate>> bySignature;
-    for (const Ref& each : elements(r.methods(type))) {
+    for (const JMethod& each : r.methods(type).read()) {
         if (r.methodSynthetic(each) || r.methodBridge(each))
             continue;
         Candidate candidate;
@@ -375,7 +345,7 @@ ClassModel reflect(const std::string& className) {
     }
 
     if (!model.isInterface && !model.isAbstract)
-        for (const Ref& each : elements(r.constructors(type))) {
+        for (const JConstructor& each : r.constructors(type).read()) {
             if (r.constructorSynthetic(each))
                 continue;
             MethodModel constructor;
@@ -389,7 +359,7 @@ ClassModel reflect(const std::string& className) {
     // Fields: one per name, the class's own first, then by declaring class.
     static std::map<std::string, std::map<std::string, ConstantValue>> constantsByClass;
     std::map<std::string, std::pair<std::string, FieldModel>> byName;
-    for (const Ref& each : elements(r.fields(type))) {
+    for (const JField& each : r.fields(type).read()) {
         if (r.fieldSynthetic(each))
             continue;
         FieldModel field;
@@ -424,8 +394,7 @@ ClassModel reflect(const std::string& className) {
     for (auto& entry : byName)
         model.fields.push_back(std::move(entry.second.second));
 
-    for (const Ref& each : elements(r.declaredClasses(type))) {
-        JClass nested(Ref(each.get()));
+    for (const JClass& nested : r.declaredClasses(type).read()) {
         if ((r.classModifiers(nested) & publicModifier) != 0 && !r.classSynthetic(nested))
             model.nested.push_back(slashed(r.className(nested)));
     }

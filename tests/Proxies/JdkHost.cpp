@@ -31,7 +31,7 @@ void calls() {
     util::Collections::reverse(list);
     std::string walked;
     for (const brewgate::Ref& item : list)
-        walked += brewgate::proxies::cast<lang::Integer>(item).toString() + " ";
+        walked += brewgate::cast<lang::Integer>(item).toString() + " ";
     expect(walked, "30 20 10 ", "an ArrayList walked by range-for");
     util::List asList = std::move(list);
     expect(std::to_string(asList.size()), "3", "the same list as a List");
@@ -65,7 +65,7 @@ void calls() {
     CSVParser parser = CSVFormat::get_DEFAULT().parse(io::StringReader::make("a,b\r\n\"c,d\",e\r\n"));
     std::string cells;
     for (const brewgate::Ref& row : parser) {
-        CSVRecord record = brewgate::proxies::cast<CSVRecord>(row);
+        CSVRecord record = brewgate::cast<CSVRecord>(row);
         cells += std::to_string(record.size()) + ":" + record.get(0) + "|" + record.get(1) + " ";
     }
     expect(cells, "2:a|b 2:c,d|e ", "Commons CSV");

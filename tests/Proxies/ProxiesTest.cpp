@@ -69,7 +69,10 @@ struct HasFixedSetter : std::false_type {};
 template <typename T>
 struct HasFixedSetter<T, std::void_t<decltype(std::declval<T>().set_fixed(""))>> : std::true_type {};
 static_assert(!HasFixedSetter<Fields>::value, "a final field has no setter");
-static_assert(std::is_same_v<decltype(Arrays::range(1)), Ref>, "arrays are Refs");
+static_assert(std::is_same_v<decltype(Arrays::range(1)), brewgate::Array<int>>, "arrays are Arrays");
+static_assert(std::is_same_v<decltype(Arrays::words()), brewgate::Array<std::string>>);
+static_assert(std::is_same_v<decltype(Arrays::squares()), brewgate::Array<Square>>, "of a generated class");
+static_assert(std::is_same_v<decltype(Arrays::grid()), brewgate::Array<brewgate::Array<int>>>);
 static_assert(std::is_same_v<decltype(std::declval<Overloads>().pick(std::declval<std::int8_t>())), std::string>);
 // Generics erased to their bounds: T extends Comparable<T> is a Comparable.
 static_assert(std::is_same_v<decltype(std::declval<Box>().get()), java::lang::Comparable>);
@@ -82,6 +85,10 @@ template <typename T>
 struct ComparesToAnyRef<T, std::void_t<decltype(std::declval<T>().compareTo(std::declval<const Ref&>()))>>
     : std::true_type {};
 static_assert(!ComparesToAnyRef<Circle>::value && ComparesToAnyRef<java::lang::Comparable>::value);
+// Varargs elements are typed: a String[] is no element of int[]...
+static_assert(std::is_constructible_v<brewgate::proxies::Element<brewgate::Array<int>>, brewgate::Array<int>>);
+static_assert(!std::is_constructible_v<brewgate::proxies::Element<brewgate::Array<int>>, brewgate::Array<std::string>>);
+static_assert(!std::is_constructible_v<brewgate::proxies::Element<Square>, Circle>);
 // A static method of a class of the same name as an instance one.
 static_assert(std::is_same_v<decltype(Overloads::which(1)), std::string>);
 
@@ -155,6 +162,10 @@ TEST_F(Proxies, Overloads) {
         {"Object", [&] { return o.pick(Square::make(1.0)); }, "Object proxytest.Square"},
         {"Runnable: the same C++ types as Object, named by the Java types", [&] { return o.pick_Runnable(Ref()); },
          "Runnable"},
+        {"long[] beside int[]", [] { return Overloads::sum(brewgate::Array<long long>::from({1, 2})); }, "long[] 3"},
+        {"Runnable[]: the same C++ types as Object[]", [] {
+             return thrownBy([] { Overloads::count_RunnableArray(brewgate::Array<Ref>()); });
+         }, "threw java.lang.NullPointerException"},
         {"two ints", [&] { return o.pick(1, 2); }, "int,int 13"},
         {"int[] keeps the name", [] { return Overloads::sum(Arrays::range(4)); }, "int[] 6"},
         {"static beside instance", [] { return Overloads::which(3); }, "static 3"},
@@ -206,12 +217,15 @@ TEST_F(Proxies, Interfaces) {
         {"a static interface method", [] { return std::to_string(Shape::unit().area()); }, std::to_string(1.0)},
         {"a conversion of a temporary moves its reference", [] { Shape s = Square::make(3.0); return s.name(); },
          "square"},
-        {"a checked cast down", [] { return std::to_string(brewgate::proxies::cast<Square>(Shape::unit()).area()); },
+        {"a checked cast down", [] { return std::to_string(brewgate::cast<Square>(Shape::unit()).area()); },
          std::to_string(1.0)},
-        {"a checked cast to another class", [] { return brewgate::proxies::cast<Circle>(Shape::unit()).name(); },
-         "threw: cast to proxytest/Circle of an object of another class: check its class first (instanceof), or "
-         "cast to one of the classes it is an instance of"},
-        {"a cast of null", [] { return std::to_string(static_cast<bool>(brewgate::proxies::cast<Circle>(Ref()))); },
+        {"a checked cast to another class", [] { return brewgate::cast<Circle>(Shape::unit()).name(); },
+         "threw: an object of proxytest.Square is not an instance of proxytest/Circle: take it as a Ref, or as the tag "
+         "of a class it is an instance of"},
+        {"the same by the constructor", [] { Ref unit = Shape::unit(); return Circle(std::move(unit)).name(); },
+         "threw: an object of proxytest.Square is not an instance of proxytest/Circle: take it as a Ref, or as the tag "
+         "of a class it is an instance of"},
+        {"a cast of null", [] { return std::to_string(static_cast<bool>(brewgate::cast<Circle>(Ref()))); },
          "0"},
         {"varargs of an interface, given subclasses", [] {
              Square small = Square::make(1.0), big = Square::make(3.0);
@@ -276,8 +290,9 @@ TEST_F(Proxies, Varargs) {
         {"boolean...", [] { return Varargs::flags({true, false}); }, "[true, false]"},
         {"int[]... (arrays of arrays)", [] { return Varargs::grid({Arrays::range(2), Arrays::range(1)}); },
          "[[0, 1], [0]]"},
-        {"an array of another type refused by Java", [] { return thrownBy([] { Varargs::grid({Arrays::words()}); }); },
-         "threw java.lang.ArrayStoreException"},
+        {"Object..., an element Java refuses", [] {
+             return thrownBy([] { Varargs::numbers({brewgate::construct("java/lang/Object")}); });
+         }, "threw java.lang.ArrayStoreException"},
         {"instance, after a char", [] { return Varargs::make().joined(u';', {1.5, 2.0}); }, "1.5;2.0"},
     });
 }
@@ -285,10 +300,26 @@ TEST_F(Proxies, Varargs) {
 TEST_F(Proxies, ArraysAndGenerics) {
     expectAll({
         {"an int[] result passed back", [] { return std::to_string(Arrays::length(Arrays::range(5))); }, "5"},
-        {"an Object[] parameter", [] { return std::to_string(Arrays::count(Arrays::words())); }, "2"},
+        {"an Object[] parameter, given a String[] through a checked cast", [] {
+             return std::to_string(Arrays::count(brewgate::cast<brewgate::Array<Ref>>(Arrays::words())));
+         }, "2"},
+        {"a String[] read", [] {
+             std::string all;
+             for (const std::string& word : Arrays::words().read())
+                 all += word;
+             return all;
+         }, "ab"},
+        {"an array of a generated class", [] { return std::to_string(Arrays::squares().get(1).area()); },
+         std::to_string(4.0)},
+        {"an array of arrays", [] { return std::to_string(Arrays::grid().get(1).read().at(1)); }, "3"},
+        {"an array field", [] {
+             Fields f = Fields::make();
+             f.set_numbers(brewgate::Array<int>::from({5, 6, 7}));
+             return std::to_string(f.get_numbers().length());
+         }, "3"},
         {"a generic class erased", [] {
              Box box = Box::make(Circle::make(1.0));
-             return brewgate::proxies::cast<Circle>(box.get()).name();
+             return brewgate::cast<Circle>(box.get()).name();
          }, "circle"},
         {"a generic method erased", [] { return text(Box::make(Circle::make(1.0)).listOf(Ref(), Ref())); },
          "[null, null]"},

@@ -3,8 +3,8 @@
 
 // What the classes that brewgate-proxies generates from Java classes stand
 // on (docs/PROXIES.md has the generator's rules). Hosts use the generated
-// classes and, of this header, cast<T>, closing(...) and the range-for
-// support; the rest serves the generated code.
+// classes and, of this header, closing(...) and the range-for support; the
+// rest serves the generated code.
 //
 // The generated code names every method and field by its exact JNI
 // descriptor, taken from the class by reflection, so it does not derive
@@ -15,10 +15,10 @@
 // arguments converted on the stack, no lookup, no allocation beyond what
 // the Java call needs (a String argument's Java String).
 //
-//   cast<T>(ref)          a checked cast to the generated class T: a new
-//                         reference to ref's object when it is an instance
-//                         of T's class (an empty T for an empty or null
-//                         ref), BridgeError otherwise.
+//   brewgate::cast<T>(ref) (Typed.h) or T(std::move(ref))  a checked cast
+//                         to the generated class T: BridgeError when the
+//                         object is not an instance of T's class; an empty
+//                         T for an empty ref.
 //   closing(object)       a guard that calls object.close() (AutoCloseable's)
 //                         when the scope ends, as Java's try-with-resources:
 //                         close()'s JavaException leaves the scope unless
@@ -52,6 +52,7 @@ using typed_detail::callableEnv;
 using typed_detail::classNamed;
 using typed_detail::methodOf;
 using typed_detail::throwIfPending;
+using typed_detail::throwNullTarget;
 
 // A local reference deleted at the end of its scope (an array made for a
 // varargs parameter).
@@ -72,8 +73,6 @@ private:
     jobject local_;
 };
 
-[[noreturn]] inline void throwNullTarget(const char* method) { typed_detail::throwNullTarget(method); }
-
 }  // namespace detail
 
 // The constraint of a generated member's boolean parameters: bool alone,
@@ -81,33 +80,31 @@ private:
 template <typename... B>
 using Booleans = std::enable_if_t<(std::is_same_v<B, bool> && ...)>;
 
-// An instance method resolved once by its exact descriptor. The generated
-// classes call it on their own object, whose class their type guarantees
-// (casts are checked), so the call makes no instance check; an empty
-// object throws NullReference. P are the C++ types the arguments are
-// passed as (Ref for any object, std::string_view for a String).
+// An instance method resolved once by its exact descriptor, called as
+// Typed.h's Method::unchecked calls: the generated classes call it on their
+// own object, whose class their type guarantees (results are of the class
+// their descriptor names, conversions go up, casts are checked), so there
+// is no instance check; an empty object throws NullReference. P are the
+// C++ types the arguments are passed as (Ref for any object or array,
+// std::string_view for a String, jobject for a varargs array).
 template <typename Signature>
 class InstanceCall;
 
 template <typename R, typename... P>
 class InstanceCall<R(P...)> {
 public:
-    InstanceCall(const char* className, const char* methodName, const char* descriptor) : name_(methodName) {
-        JNIEnv* env = detail::callableEnv();
-        jclass owner = detail::classNamed(env, className);
-        method_ = detail::methodOf(env, owner, className, methodName, descriptor, false);
-    }
+    InstanceCall(const char* className, const char* methodName, const char* descriptor)
+        : resolved_(detail::methodOf(detail::callableEnv(), className, methodName, descriptor, false)) {}
     template <typename... A>
     R operator()(jobject target, A&&... args) const {
         if (target == nullptr)
-            detail::throwNullTarget(name_);
-        return typed_detail::invoke<R, P...>(detail::callableEnv(), target, nullptr, method_, name_,
-                                             std::forward<A>(args)...);
+            detail::throwNullTarget(resolved_->name.c_str());
+        return typed_detail::invoke<R, P...>(detail::callableEnv(), target, nullptr, resolved_->method,
+                                             resolved_->name.c_str(), std::forward<A>(args)...);
     }
 
 private:
-    const char* name_;  // a literal of the generated code
-    jmethodID method_ = nullptr;
+    const typed_detail::Resolved* resolved_;  // the registry's, kept to the VM's end
 };
 
 // A static method resolved once by its exact descriptor.
@@ -117,32 +114,24 @@ class StaticCall;
 template <typename R, typename... P>
 class StaticCall<R(P...)> {
 public:
-    StaticCall(const char* className, const char* methodName, const char* descriptor) : name_(methodName) {
-        JNIEnv* env = detail::callableEnv();
-        owner_ = detail::classNamed(env, className);
-        method_ = detail::methodOf(env, owner_, className, methodName, descriptor, true);
-    }
+    StaticCall(const char* className, const char* methodName, const char* descriptor)
+        : resolved_(detail::methodOf(detail::callableEnv(), className, methodName, descriptor, true)) {}
     template <typename... A>
     R operator()(A&&... args) const {
-        return typed_detail::invoke<R, P...>(detail::callableEnv(), nullptr, owner_, method_, name_,
-                                             std::forward<A>(args)...);
+        return typed_detail::invoke<R, P...>(detail::callableEnv(), nullptr, resolved_->owner, resolved_->method,
+                                             resolved_->name.c_str(), std::forward<A>(args)...);
     }
 
 private:
-    const char* name_;
-    jclass owner_ = nullptr;  // the registry's global reference
-    jmethodID method_ = nullptr;
+    const typed_detail::Resolved* resolved_;
 };
 
 // A constructor resolved once by its exact descriptor.
 template <typename... P>
 class ConstructorCall {
 public:
-    ConstructorCall(const char* className, const char* descriptor) {
-        JNIEnv* env = detail::callableEnv();
-        owner_ = detail::classNamed(env, className);
-        constructor_ = detail::methodOf(env, owner_, className, "<init>", descriptor, false);
-    }
+    ConstructorCall(const char* className, const char* descriptor)
+        : resolved_(detail::methodOf(detail::callableEnv(), className, "<init>", descriptor, false)) {}
     template <typename... A>
     Ref operator()(A&&... args) const {
         static_assert(sizeof...(P) == sizeof...(A), "one argument per parameter");
@@ -153,155 +142,56 @@ public:
         std::size_t at = 0;
         for (const typed_detail::Argument& argument : arguments)
             values[at++] = argument.value();
-        jobject made = env->NewObjectA(owner_, constructor_, values.data());
+        jobject made = env->NewObjectA(resolved_->owner, resolved_->method, values.data());
         detail::throwIfPending(env);
         return typed_detail::globalOf(env, made);
     }
 
 private:
-    jclass owner_ = nullptr;
-    jmethodID constructor_ = nullptr;
+    const typed_detail::Resolved* resolved_;
 };
-
-namespace detail {
-
-// The JNI field functions of a C++ field type: primitives, std::string
-// (a String; a null one throws NullReference on reading) and Ref (any
-// object or array).
-template <typename T>
-struct FieldAccess;
-
-#define BREWGATE_PROXY_FIELD(Cpp, Jni, Name)                                                                  \
-    template <>                                                                                              \
-    struct FieldAccess<Cpp> {                                                                                \
-        static Cpp get(JNIEnv* env, jobject o, jfieldID f) { return static_cast<Cpp>(env->Get##Name##Field(o, f)); } \
-        static Cpp getStatic(JNIEnv* env, jclass c, jfieldID f) {                                            \
-            return static_cast<Cpp>(env->GetStatic##Name##Field(c, f));                                      \
-        }                                                                                                    \
-        static void set(JNIEnv* env, jobject o, jfieldID f, Cpp v) { env->Set##Name##Field(o, f, static_cast<Jni>(v)); } \
-        static void setStatic(JNIEnv* env, jclass c, jfieldID f, Cpp v) {                                    \
-            env->SetStatic##Name##Field(c, f, static_cast<Jni>(v));                                          \
-        }                                                                                                    \
-    }
-BREWGATE_PROXY_FIELD(std::int8_t, jbyte, Byte);
-BREWGATE_PROXY_FIELD(char16_t, jchar, Char);
-BREWGATE_PROXY_FIELD(short, jshort, Short);
-BREWGATE_PROXY_FIELD(int, jint, Int);
-BREWGATE_PROXY_FIELD(long long, jlong, Long);
-BREWGATE_PROXY_FIELD(float, jfloat, Float);
-BREWGATE_PROXY_FIELD(double, jdouble, Double);
-#undef BREWGATE_PROXY_FIELD
-
-template <>
-struct FieldAccess<bool> {
-    static bool get(JNIEnv* env, jobject o, jfieldID f) { return env->GetBooleanField(o, f) != JNI_FALSE; }
-    static bool getStatic(JNIEnv* env, jclass c, jfieldID f) { return env->GetStaticBooleanField(c, f) != JNI_FALSE; }
-    static void set(JNIEnv* env, jobject o, jfieldID f, bool v) { env->SetBooleanField(o, f, v ? JNI_TRUE : JNI_FALSE); }
-    static void setStatic(JNIEnv* env, jclass c, jfieldID f, bool v) {
-        env->SetStaticBooleanField(c, f, v ? JNI_TRUE : JNI_FALSE);
-    }
-};
-
-template <>
-struct FieldAccess<Ref> {
-    static Ref get(JNIEnv* env, jobject o, jfieldID f) { return typed_detail::globalOf(env, env->GetObjectField(o, f)); }
-    static Ref getStatic(JNIEnv* env, jclass c, jfieldID f) {
-        return typed_detail::globalOf(env, env->GetStaticObjectField(c, f));
-    }
-    static void set(JNIEnv* env, jobject o, jfieldID f, const Ref& v) { env->SetObjectField(o, f, v.get()); }
-    static void setStatic(JNIEnv* env, jclass c, jfieldID f, const Ref& v) { env->SetStaticObjectField(c, f, v.get()); }
-};
-
-template <>
-struct FieldAccess<std::string> {
-    static std::string text(JNIEnv* env, jobject string, const char* name) {
-        if (string == nullptr)
-            typed_detail::throwNullString(name);
-        return typed_detail::stringOf(env, static_cast<jstring>(string));
-    }
-    static void set(JNIEnv* env, jobject o, jfieldID f, std::string_view v) {
-        Local made(env, typed_detail::newString(env, v.data(), v.size()));
-        env->SetObjectField(o, f, made.get());
-    }
-    static void setStatic(JNIEnv* env, jclass c, jfieldID f, std::string_view v) {
-        Local made(env, typed_detail::newString(env, v.data(), v.size()));
-        env->SetStaticObjectField(c, f, made.get());
-    }
-};
-
-inline jfieldID fieldOf(JNIEnv* env, jclass owner, const char* className, const char* name, const char* descriptor,
-                        bool isStatic) {
-    jfieldID id = isStatic ? env->GetStaticFieldID(owner, name, descriptor) : env->GetFieldID(owner, name, descriptor);
-    if (id == nullptr) {
-        env->ExceptionClear();
-        throw MethodNotFound(std::string(isStatic ? "static field " : "field ") + className + "." + name + " " +
-                             descriptor + " not found: the class on the class path is not the one generated from");
-    }
-    return id;
-}
-
-}  // namespace detail
 
 // An instance field resolved once by its exact descriptor; T is bool, a
-// primitive C++ type, std::string or Ref.
+// primitive C++ type, std::string or Ref (any object or array).
 template <typename T>
 class InstanceField {
 public:
-    InstanceField(const char* className, const char* fieldName, const char* descriptor) : name_(fieldName) {
-        JNIEnv* env = detail::callableEnv();
-        jclass owner = detail::classNamed(env, className);
-        field_ = detail::fieldOf(env, owner, className, fieldName, descriptor, false);
-    }
+    InstanceField(const char* className, const char* fieldName, const char* descriptor)
+        : resolved_(typed_detail::fieldOf(detail::callableEnv(), className, fieldName, descriptor, false)) {}
     T get(jobject target) const {
         if (target == nullptr)
-            detail::throwNullTarget(name_);
-        JNIEnv* env = detail::callableEnv();
-        if constexpr (std::is_same_v<T, std::string>)
-            return detail::FieldAccess<T>::text(env, env->GetObjectField(target, field_), name_);
-        else
-            return detail::FieldAccess<T>::get(env, target, field_);
+            detail::throwNullTarget(resolved_->name.c_str());
+        return typed_detail::fieldValue<T>(detail::callableEnv(), target, nullptr, resolved_->field,
+                                           resolved_->name.c_str());
     }
     template <typename V>
     void set(jobject target, const V& value) const {
         if (target == nullptr)
-            detail::throwNullTarget(name_);
-        JNIEnv* env = detail::callableEnv();
-        detail::FieldAccess<T>::set(env, target, field_, value);
-        detail::throwIfPending(env);
+            detail::throwNullTarget(resolved_->name.c_str());
+        typed_detail::setFieldValue<T>(detail::callableEnv(), target, nullptr, resolved_->field, value);
     }
 
 private:
-    const char* name_;
-    jfieldID field_ = nullptr;
+    const typed_detail::Resolved* resolved_;
 };
 
 // A static field resolved once by its exact descriptor.
 template <typename T>
 class StaticField {
 public:
-    StaticField(const char* className, const char* fieldName, const char* descriptor) : name_(fieldName) {
-        JNIEnv* env = detail::callableEnv();
-        owner_ = detail::classNamed(env, className);
-        field_ = detail::fieldOf(env, owner_, className, fieldName, descriptor, true);
-    }
+    StaticField(const char* className, const char* fieldName, const char* descriptor)
+        : resolved_(typed_detail::fieldOf(detail::callableEnv(), className, fieldName, descriptor, true)) {}
     T get() const {
-        JNIEnv* env = detail::callableEnv();
-        if constexpr (std::is_same_v<T, std::string>)
-            return detail::FieldAccess<T>::text(env, env->GetStaticObjectField(owner_, field_), name_);
-        else
-            return detail::FieldAccess<T>::getStatic(env, owner_, field_);
+        return typed_detail::fieldValue<T>(detail::callableEnv(), nullptr, resolved_->owner, resolved_->field,
+                                           resolved_->name.c_str());
     }
     template <typename V>
     void set(const V& value) const {
-        JNIEnv* env = detail::callableEnv();
-        detail::FieldAccess<T>::setStatic(env, owner_, field_, value);
-        detail::throwIfPending(env);
+        typed_detail::setFieldValue<T>(detail::callableEnv(), nullptr, resolved_->owner, resolved_->field, value);
     }
 
 private:
-    const char* name_;
-    jclass owner_ = nullptr;
-    jfieldID field_ = nullptr;
+    const typed_detail::Resolved* resolved_;
 };
 
 // One element of an object varargs parameter whose element class is E (a
@@ -312,8 +202,10 @@ template <typename E>
 class Element {
 public:
     Element(std::nullptr_t) noexcept {}
-    template <typename T, typename = std::enable_if_t<std::is_base_of_v<Ref, T> &&
-                                                      (std::is_same_v<E, Ref> || std::is_convertible_v<const T&, E>)>>
+    template <typename T,
+              typename = std::enable_if_t<std::is_base_of_v<Ref, T> &&
+                                          (std::is_same_v<E, Ref> || std::is_base_of_v<E, T> ||
+                                           std::is_convertible_v<const T&, E>)>>
     Element(const T& object) noexcept : object_(static_cast<const Ref&>(object).get()) {}
     jobject get() const noexcept { return object_; }
 
@@ -404,21 +296,6 @@ detail::Local varargs(const std::vector<Element<E>>& elements, const char* eleme
         detail::throwIfPending(env);  // ArrayStoreException
     }
     return array;
-}
-
-// A checked cast to the generated class T.
-template <typename T>
-T cast(const Ref& object) {
-    if (!object)
-        return T();
-    JNIEnv* env = detail::callableEnv();
-    if (env->IsSameObject(object.get(), nullptr))
-        return T();
-    if (!env->IsInstanceOf(object.get(), detail::classNamed(env, T::className())))
-        throw BridgeError(std::string("cast to ") + T::className() +
-                          " of an object of another class: check its class first (instanceof), or cast to one of "
-                          "the classes it is an instance of");
-    return T(Ref(object.get()));
 }
 
 // A generated class whose Java class implements AutoCloseable (the

@@ -11,6 +11,7 @@ public class Fields {
     public final String fixed = "fixed";
     public Square square = new Square(2);
     public Object anything;
+    public int[] numbers;
     public static int shared = 5;
     public static String label = "label";
     public static final String computed = String.valueOf(System.identityHashCode(Fields.class) >= 0);
