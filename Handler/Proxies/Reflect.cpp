@@ -82,6 +82,8 @@ struct Reflection {
     Method<bool()> fieldSynthetic{field, "isSynthetic"};
 };
 
+LeftOut counted;
+
 Reflection& reflection() {
     static Reflection resolved;
     return resolved;
@@ -256,6 +258,8 @@ std::vector<std::string> exportedPackages(const std::string& module) {
     return exported;
 }
 
+const LeftOut& leftOut() { return counted; }
+
 Loaded probe(const std::string& className) {
     Loaded result;
     Reflection& r = reflection();
@@ -306,8 +310,14 @@ ClassModel reflect(const std::string& className) {
     };
     std::map<std::string, std::vector<Candidate>> bySignature;
     for (const JMethod& each : r.methods(type).read()) {
-        if (r.methodSynthetic(each) || r.methodBridge(each))
+        if (r.methodBridge(each)) {
+            ++counted.bridges;
             continue;
+        }
+        if (r.methodSynthetic(each)) {
+            ++counted.synthetic;
+            continue;
+        }
         Candidate candidate;
         candidate.method.name = r.methodName(each);
         candidate.method.isStatic = (r.methodModifiers(each) & staticModifier) != 0;
@@ -342,12 +352,15 @@ ClassModel reflect(const std::string& className) {
             }
         }
         model.methods.push_back(chosen->method);
+        counted.sameSignature += same.size() - 1;
     }
 
     if (!model.isInterface && !model.isAbstract)
         for (const JConstructor& each : r.constructors(type).read()) {
-            if (r.constructorSynthetic(each))
+            if (r.constructorSynthetic(each)) {
+                ++counted.synthetic;
                 continue;
+            }
             MethodModel constructor;
             constructor.name = "<init>";
             constructor.isVarArgs = r.constructorVarArgs(each);
@@ -360,8 +373,10 @@ ClassModel reflect(const std::string& className) {
     static std::map<std::string, std::map<std::string, ConstantValue>> constantsByClass;
     std::map<std::string, std::pair<std::string, FieldModel>> byName;
     for (const JField& each : r.fields(type).read()) {
-        if (r.fieldSynthetic(each))
+        if (r.fieldSynthetic(each)) {
+            ++counted.synthetic;
             continue;
+        }
         FieldModel field;
         field.name = r.fieldName(each);
         const int fieldModifiers = r.fieldModifiers(each);

@@ -39,6 +39,16 @@ struct Loaded {
 Loaded probe(const std::string& className);
 ClassModel reflect(const std::string& className);
 
+// What reflect left out so far, for the run's summary: synthetic and bridge
+// methods, constructors and fields; methods of one signature inherited
+// along several paths beyond the one kept.
+struct LeftOut {
+    std::size_t synthetic = 0;
+    std::size_t bridges = 0;
+    std::size_t sameSignature = 0;
+};
+const LeftOut& leftOut();
+
 }  // namespace proxies
 
 #endif

@@ -211,8 +211,11 @@ int run(const Options& options) {
               << " methods and constructors, " << written.fields << " fields, " << written.constants
               << " constants into " << options.out << " (reflection " << ms(reflected - started) << " ms, writing "
               << ms(done - reflected) << " ms";
+    const proxies::LeftOut& left = proxies::leftOut();
+    std::cerr << "; left out: " << left.bridges << " bridge and " << left.synthetic << " synthetic members, "
+              << left.sameSignature << " inherited twice";
     if (skipped != 0)
-        std::cerr << "; " << skipped << " classes that do not load skipped";
+        std::cerr << ", " << skipped << " classes that do not load";
     std::cerr << ")\n";
     return 0;
 }
