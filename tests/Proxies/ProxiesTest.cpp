@@ -10,6 +10,8 @@
 #include <brewgate/Proxies.h>
 #include <brewgate/Typed.h>
 
+#include "../Brewgate/AllocationCount.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -359,6 +361,34 @@ TEST_F(Proxies, IterableAndAutoCloseable) {
         EXPECT_STREQ(failure.what(), "the scope's own");
     }
     EXPECT_EQ(Words::closedCount(), before + 3);
+}
+
+// Generated calls, once each has resolved its member: no allocation on the
+// caller's side (instance, static and interface methods, a generated
+// parameter, an array parameter, instance and static fields).
+TEST_F(Proxies, CallsAllocateNothingOnceResolved) {
+    Square square = Square::make(2.0);
+    Shape shape = Square::make(3.0);
+    Circle small = Circle::make(1.0), big = Circle::make(2.0);
+    java::lang::Comparable comparable = Circle::make(1.5);
+    Fields fields = Fields::make();
+    brewgate::Array<int> numbers = Arrays::range(3);
+    const auto calls = [&] {
+        double sum = square.area() + shape.area();
+        sum += small.compareTo(big) + comparable.compareTo(big);
+        sum += Arrays::length(numbers);
+        fields.set_count(2);
+        sum += fields.get_count() + Fields::get_shared();
+        return sum;
+    };
+    const double once = calls();
+    double sum = 0;
+    const long allocations = java_side::allocationsDuring([&] {
+        for (int i = 0; i < 1000; ++i)
+            sum += calls();
+    });
+    EXPECT_EQ(sum, once * 1000);
+    EXPECT_EQ(allocations, 0);
 }
 
 }  // namespace
