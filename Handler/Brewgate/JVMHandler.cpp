@@ -56,6 +56,12 @@ struct ThreadAttachment {
 
 namespace {
 
+// The env of a thread that stays attached as long as the VM runs or the
+// thread lives: the one that started the VM, or one the typed layer attached
+// (detached only at its end). Null for any other thread, whose env is asked
+// for on every use: an object of ours, or the host, may detach it.
+thread_local JNIEnv* heldEnv = nullptr;
+
 // The process's first thread ends with the process: exit() runs its
 // thread-local destructors, and there is nothing to detach then.
 bool isMainThread() { return static_cast<pid_t>(syscall(SYS_gettid)) == getpid(); }
@@ -74,6 +80,7 @@ public:
             JVMHandler::jvm->DetachCurrentThread() != 0)
             TRACE_LINE("JVMHandler::~JVMHandler", "A thread that ended could not be detached from the Java VM");
         record->attachedByUs = false;
+        heldEnv = nullptr;
         record->ended.store(true, std::memory_order_release);
     }
     const std::shared_ptr<ThreadAttachment> record = std::make_shared<ThreadAttachment>();
@@ -88,9 +95,15 @@ std::shared_ptr<ThreadAttachment> thisThreadsAttachment() {
 }
 
 JNIEnv* envAttachedUntilThreadEnd() {
+    if (heldEnv != nullptr)
+        return heldEnv;
     JNIEnv* env = nullptr;
-    if (JVMHandler::jvm->GetEnv(reinterpret_cast<void**>(&env), JVMHandler::JavaVersion) == JNI_OK)
+    if (JVMHandler::jvm->GetEnv(reinterpret_cast<void**>(&env), JVMHandler::JavaVersion) == JNI_OK) {
+        const std::shared_ptr<ThreadAttachment> record = thisThreadsAttachment();
+        if (record->startedVM || record->heldUntilEnd)
+            heldEnv = env;
         return env;
+    }
     // The record (and its guard) first: the guard is what detaches the
     // thread at its end, so it must exist before the thread is attached.
     const std::shared_ptr<ThreadAttachment> record = thisThreadsAttachment();
@@ -98,6 +111,7 @@ JNIEnv* envAttachedUntilThreadEnd() {
         return nullptr;
     record->attachedByUs = true;
     record->heldUntilEnd = true;
+    heldEnv = env;
     return env;
 }
 
