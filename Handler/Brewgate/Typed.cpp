@@ -18,6 +18,8 @@ ClassNotFound::ClassNotFound(const std::string& message) : BridgeError(message) 
 ClassNotFound::~ClassNotFound() = default;
 MethodNotFound::MethodNotFound(const std::string& message) : BridgeError(message) {}
 MethodNotFound::~MethodNotFound() = default;
+FieldNotFound::FieldNotFound(const std::string& message) : BridgeError(message) {}
+FieldNotFound::~FieldNotFound() = default;
 NullReference::NullReference(const std::string& message) : BridgeError(message) {}
 NullReference::~NullReference() = default;
 VMNotRunning::VMNotRunning(const std::string& message) : BridgeError(message) {}
@@ -42,20 +44,20 @@ JNIEnv* releasingEnv() {
     return envAttachedUntilThreadEnd();
 }
 
-// Classes and method IDs, each looked up once. The lookups themselves run
-// outside the lock: GetMethodID initialises its class, and a static
-// initialiser may call back into code that makes typed calls.
+// Classes, and methods and fields by the class they were looked up on,
+// each looked up once. The lookups themselves run outside the lock:
+// GetMethodID initialises its class, and a static initialiser may call back
+// into code that makes typed calls. Rows are never freed (call sites keep
+// pointers to them); their classes' global references go at the VM's end.
 struct Registry {
-    struct Resolved {
-        jclass owner;  // a global reference of ownClasses
-        jmethodID method;
-    };
+    using Resolved = typed_detail::Resolved;
     std::mutex mutex;
     std::unordered_map<std::string, jclass> classes;  // by name; global references
-    std::unordered_map<std::string, jmethodID> methods;  // by kind, class, name, descriptor
-    // Instance methods called on an object, by name and descriptor: one row
+    // By kind, class, name and descriptor.
+    std::unordered_map<std::string, std::unique_ptr<Resolved>> byName;
+    // Looked up on an object's class, by kind, name and descriptor: one row
     // per class an object was of; an ID serves that class's subclasses too.
-    std::unordered_map<std::string, std::vector<Resolved>> ofObjects;
+    std::unordered_map<std::string, std::vector<std::unique_ptr<Resolved>>> ofObjects;
     std::vector<jclass> ownClasses;  // global references of ofObjects' classes
 };
 
@@ -79,9 +81,26 @@ void releaseRegistry(JNIEnv* env) {
     for (jclass owner : known.ownClasses)
         env->DeleteGlobalRef(owner);
     known.classes.clear();
-    known.methods.clear();
-    known.ofObjects.clear();
     known.ownClasses.clear();
+    for (auto& entry : known.byName)
+        entry.second->owner = nullptr;
+    for (auto& entry : known.ofObjects)
+        for (auto& row : entry.second)
+            row->owner = nullptr;
+}
+
+// A registry key in the calling thread's own buffer: a lookup that finds
+// its row allocates nothing once the buffer has grown.
+const std::string& keyOf(char kind, const char* className, const char* name, const char* descriptor) {
+    thread_local std::string key;
+    key.assign(1, kind);
+    key += '\n';
+    key += className;
+    key += '\n';
+    key += name;
+    key += '\n';
+    key += descriptor;
+    return key;
 }
 
 // The pending exception, taken (cleared) if it is an instance of
@@ -215,8 +234,10 @@ jclass classNamed(JNIEnv* env, const char* className) {
         throw ClassNotFound("no class name given (null): name the class with slashes (java/util/ArrayList)");
     Registry& known = registry();
     {
+        thread_local std::string key;
+        key.assign(className);
         std::lock_guard<std::mutex> lock(known.mutex);
-        auto found = known.classes.find(className);
+        auto found = known.classes.find(key);
         if (found != known.classes.end())
             return found->second;
     }
@@ -236,57 +257,159 @@ jclass classNamed(JNIEnv* env, const char* className) {
     return kept.first->second;
 }
 
-jmethodID methodOf(JNIEnv* env, jclass owner, const char* className, const char* method, const char* descriptor,
-                   bool isStatic) {
-    if (method == nullptr)
-        throw MethodNotFound(std::string("no method name given (null) for ") + className);
-    std::string key = std::string(isStatic ? "S\n" : "I\n") + className + '\n' + method + '\n' + descriptor;
+namespace {
+
+// A member's ID on owner, or the error that says why there is none:
+// NoSuchMethodError and NoSuchFieldError as the layer's own exceptions,
+// anything else (a static initialiser that threw) as JavaException.
+template <typename Id, typename Describe>
+Id lookedUp(JNIEnv* env, Id id, const char* missingError, const Describe& describeMissing) {
+    if (id != nullptr)
+        return id;
+    if (takePendingOf(env, missingError)) {
+        if (std::string(missingError) == "java/lang/NoSuchFieldError")
+            throw FieldNotFound(describeMissing());
+        throw MethodNotFound(describeMissing());
+    }
+    throwPending(env);
+}
+
+const char* const exactFieldTypes =
+    ": check the name and whether the field is static, and the C++ type: it must match the declaration "
+    "exactly (a field of a class other than Object needs its class tag)";
+
+// The registry's row of key (found without allocating), or the one made by lookUp (a row another
+// thread made meanwhile wins).
+template <typename LookUp>
+const Resolved* rowOf(const std::string& key, const LookUp& lookUp) {
     Registry& known = registry();
     {
         std::lock_guard<std::mutex> lock(known.mutex);
-        auto found = known.methods.find(key);
-        if (found != known.methods.end())
-            return found->second;
+        auto found = known.byName.find(key);
+        if (found != known.byName.end())
+            return found->second.get();
     }
-    jmethodID id = isStatic ? env->GetStaticMethodID(owner, method, descriptor)
-                            : env->GetMethodID(owner, method, descriptor);
-    if (id == nullptr) {
-        if (takePendingOf(env, "java/lang/NoSuchMethodError"))
-            throw MethodNotFound(methodText(className, method, descriptor, isStatic) + " not found" +
-                                 exactDescriptors);
-        throwPending(env);  // its class's initialiser threw
-    }
+    const std::string kept = key;  // lookUp may run typed calls on this thread
+    std::unique_ptr<Resolved> made = lookUp();
     std::lock_guard<std::mutex> lock(known.mutex);
-    known.methods.emplace(std::move(key), id);
-    return id;
+    auto entry = known.byName.emplace(kept, std::move(made));
+    return entry.first->second.get();
 }
 
-jmethodID methodOfObject(JNIEnv* env, jobject object, const char* method, const char* descriptor) {
-    if (method == nullptr)
-        throw MethodNotFound("no method name given (null)");
-    std::string key = std::string(method) + '\n' + descriptor;
+// The row of key whose class object is an instance of, or one made by
+// lookUp on object's class.
+template <typename LookUp>
+const Resolved* objectRowOf(JNIEnv* env, jobject object, const std::string& key, const LookUp& lookUp) {
     Registry& known = registry();
     {
         std::lock_guard<std::mutex> lock(known.mutex);
         auto found = known.ofObjects.find(key);
         if (found != known.ofObjects.end())
-            for (const Registry::Resolved& row : found->second)
-                if (env->IsInstanceOf(object, row.owner))
-                    return row.method;
+            for (const auto& row : found->second)
+                if (env->IsInstanceOf(object, row->owner))
+                    return row.get();
     }
+    const std::string kept = key;
     LocalRef<jclass> owner(env, env->GetObjectClass(object));
-    jmethodID id = env->GetMethodID(owner.get(), method, descriptor);
-    if (id == nullptr) {
-        if (takePendingOf(env, "java/lang/NoSuchMethodError"))
-            throw MethodNotFound(methodText(nameOfClass(env, owner.get()), method, descriptor, false) +
-                                 " not found" + exactDescriptors);
-        throwPending(env);
-    }
-    auto global = static_cast<jclass>(env->NewGlobalRef(owner.get()));
+    std::unique_ptr<Resolved> made = lookUp(owner.get());
+    made->owner = static_cast<jclass>(env->NewGlobalRef(owner.get()));
     std::lock_guard<std::mutex> lock(known.mutex);
-    known.ownClasses.push_back(global);
-    known.ofObjects[key].push_back({global, id});
-    return id;
+    known.ownClasses.push_back(made->owner);
+    auto& rows = known.ofObjects[kept];
+    rows.push_back(std::move(made));
+    return rows.back().get();
+}
+
+std::unique_ptr<Resolved> rowNamed(const char* className, const char* name) {
+    auto row = std::make_unique<Resolved>();
+    row->className = className;
+    row->name = name;
+    row->owner = nullptr;
+    row->method = nullptr;
+    return row;
+}
+
+}  // namespace
+
+const Resolved* methodOf(JNIEnv* env, const char* className, const char* method, const char* descriptor,
+                         bool isStatic) {
+    if (className == nullptr)
+        throw ClassNotFound("no class name given (null): name the class with slashes (java/util/ArrayList)");
+    if (method == nullptr)
+        throw MethodNotFound(std::string("no method name given (null) for ") + className);
+    return rowOf(keyOf(isStatic ? 'S' : 'I', className, method, descriptor), [&] {
+        auto row = rowNamed(className, method);
+        row->owner = classNamed(env, className);
+        row->method = lookedUp(env,
+                               isStatic ? env->GetStaticMethodID(row->owner, method, descriptor)
+                                        : env->GetMethodID(row->owner, method, descriptor),
+                               "java/lang/NoSuchMethodError", [&] {
+                                   return methodText(className, method, descriptor, isStatic) + " not found" +
+                                          exactDescriptors;
+                               });
+        return row;
+    });
+}
+
+const Resolved* methodOfObject(JNIEnv* env, jobject object, const char* method, const char* descriptor) {
+    if (method == nullptr)
+        throw MethodNotFound("no method name given (null)");
+    return objectRowOf(env, object, keyOf('O', "", method, descriptor), [&](jclass owner) {
+        auto row = rowNamed("", method);
+        row->method = lookedUp(env, env->GetMethodID(owner, method, descriptor), "java/lang/NoSuchMethodError", [&] {
+            return methodText(nameOfClass(env, owner), method, descriptor, false) + " not found" + exactDescriptors;
+        });
+        return row;
+    });
+}
+
+const Resolved* fieldOf(JNIEnv* env, const char* className, const char* field, const char* descriptor,
+                        bool isStatic) {
+    if (className == nullptr)
+        throw ClassNotFound("no class name given (null): name the class with slashes (java/util/ArrayList)");
+    if (field == nullptr)
+        throw FieldNotFound(std::string("no field name given (null) for ") + className);
+    return rowOf(keyOf(isStatic ? 'F' : 'f', className, field, descriptor), [&] {
+        auto row = rowNamed(className, field);
+        row->owner = classNamed(env, className);
+        row->field = lookedUp(env,
+                              isStatic ? env->GetStaticFieldID(row->owner, field, descriptor)
+                                       : env->GetFieldID(row->owner, field, descriptor),
+                              "java/lang/NoSuchFieldError", [&] {
+                                  return std::string(isStatic ? "static field " : "field ") + className + "." +
+                                         field + " " + descriptor + " not found" + exactFieldTypes;
+                              });
+        return row;
+    });
+}
+
+const Resolved* fieldOfObject(JNIEnv* env, jobject object, const char* field, const char* descriptor) {
+    if (field == nullptr)
+        throw FieldNotFound("no field name given (null)");
+    return objectRowOf(env, object, keyOf('o', "", field, descriptor), [&](jclass owner) {
+        auto row = rowNamed("", field);
+        row->field = lookedUp(env, env->GetFieldID(owner, field, descriptor), "java/lang/NoSuchFieldError", [&] {
+            return "field " + nameOfClass(env, owner) + "." + field + " " + descriptor + " not found" +
+                   exactFieldTypes;
+        });
+        return row;
+    });
+}
+
+Ref checkedInstance(Ref&& object, const char* className) {
+    if (!object)
+        return Ref();
+    JNIEnv* env = callableEnv();
+    if (!env->IsInstanceOf(object.get(), classNamed(env, className))) {
+        LocalRef<jclass> actual(env, env->GetObjectClass(object.get()));
+        throw BridgeError("an object of " + nameOfClass(env, actual.get()) + " is not an instance of " + className +
+                          ": take it as a Ref, or as the tag of a class it is an instance of");
+    }
+    return std::move(object);
+}
+
+bool isAssignable(JNIEnv* env, const char* className, jclass to) {
+    return env->IsAssignableFrom(classNamed(env, className), to) != JNI_FALSE;
 }
 
 void throwPending(JNIEnv* env) {
@@ -302,11 +425,19 @@ void throwNullTarget(const char* method) {
                         " called on a null reference: check the Ref first (an empty one stands for Java's null)");
 }
 
-void throwNullString(const char* method) {
-    throw NullReference(std::string(method) +
-                        " returned a null String: take the result as std::optional<std::string> (or Ref) where "
-                        "null is an answer");
+void throwNullResult(const char* method, const char* javaKind, const char* instead) {
+    throw NullReference(std::string(method) + " returned a null " + javaKind + ": take the result as " + instead +
+                        " where null is an answer");
 }
+
+void throwNotBoxed(JNIEnv* env, jobject object, const char* boxClass, const char* method) {
+    LocalRef<jclass> actual(env, env->GetObjectClass(object));
+    throw BridgeError(std::string(method) + " gave an object of " + nameOfClass(env, actual.get()) + ", not of " +
+                      boxClass + ": ask for the C++ type of its class (Boxed<int> for an Integer, Boxed<long long> "
+                      "for a Long, ...) or take it as a Ref");
+}
+
+void throwBadRegion(const char* what) { throw BridgeError(std::string("Array: ") + what); }
 
 void throwNotAnInstance(const char* className, const char* method) {
     throw BridgeError(std::string(method) + " of " + className +
