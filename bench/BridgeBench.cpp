@@ -16,6 +16,7 @@
 
 #include <brewgate/Brewgate.h>
 #include <brewgate/JVMHandler.h>
+#include <brewgate/Typed.h>
 
 #include <benchmark/benchmark.h>
 
@@ -27,6 +28,7 @@
 #include <regex>
 #include <string>
 #include <sys/wait.h>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -346,6 +348,183 @@ void RawCachedObjectAs(benchmark::State& state) {
     jni->DeleteLocalRef(instance);
 }
 
+// ---- the typed layer beside raw JNI with cached IDs (and exception checks) ----
+
+}  // namespace
+
+BREWGATE_JAVA_CLASS(BenchList, "java/util/ArrayList");
+BREWGATE_JAVA_CLASS(BenchIterator, "java/util/Iterator");
+BREWGATE_JAVA_CLASS(BenchHolder, "de/ormelo/brewgate/bench/Holder");
+
+namespace {
+
+void TypedStaticCall(benchmark::State& state) {
+    brewgate::StaticMethod<int(int, int)> max("java/lang/Math", "max");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(max(3, 7));
+}
+
+void TypedStaticCallByName(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(brewgate::callStatic<int>("java/lang/Math", "max", 3, 7));
+}
+
+void RawTypedStaticCall(benchmark::State& state) {
+    JNIEnv* jni = env();
+    CachedStatic max(jni, "java/lang/Math", "max", "(II)I");
+    for (auto _ : state) {
+        jvalue values[2];
+        values[0].i = 3;
+        values[1].i = 7;
+        benchmark::DoNotOptimize(jni->CallStaticIntMethodA(max.cls, max.method, values));
+        jni->ExceptionCheck();
+    }
+}
+
+// Integer.intValue() on an Integer (its tag: no instance question per call).
+BREWGATE_JAVA_CLASS(BenchInteger, "java/lang/Integer");
+
+void TypedObjectCall(benchmark::State& state) {
+    brewgate::Method<int()> intValue("java/lang/Integer", "intValue");
+    BenchInteger number = brewgate::callStatic<BenchInteger>("java/lang/Integer", "valueOf", 42);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(intValue(number));
+}
+
+void TypedObjectCallByName(benchmark::State& state) {
+    brewgate::Ref number = brewgate::box(42);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(brewgate::call<int>(number, "intValue"));
+}
+
+void RawTypedObjectCall(benchmark::State& state) {
+    JNIEnv* jni = env();
+    CachedStatic valueOf(jni, "java/lang/Integer", "valueOf", "(I)Ljava/lang/Integer;");
+    jobject number = jni->CallStaticObjectMethod(valueOf.cls, valueOf.method, 42);
+    jmethodID intValue = jni->GetMethodID(valueOf.cls, "intValue", "()I");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(jni->CallIntMethodA(number, intValue, nullptr));
+        jni->ExceptionCheck();
+    }
+    jni->DeleteLocalRef(number);
+}
+
+// 100,000 Integers of an ArrayList walked through its Iterator, each
+// element's hashCode called: one walk per iteration.
+constexpr int walkLength = 100000;
+
+BenchList walkedList() {
+    brewgate::Method<bool(brewgate::Boxed<int>)> add("java/util/ArrayList", "add");
+    BenchList list = brewgate::construct<BenchList>();
+    for (int i = 0; i < walkLength; ++i)
+        add(list, i);
+    return list;
+}
+
+void TypedIteratorWalk(benchmark::State& state) {
+    BenchList list = walkedList();
+    brewgate::Method<BenchIterator()> iterator("java/util/ArrayList", "iterator");
+    brewgate::Method<bool()> hasNext("java/util/Iterator", "hasNext");
+    brewgate::Method<brewgate::LocalRef<jobject>()> next("java/util/Iterator", "next");
+    brewgate::Method<int()> hashCode("java/lang/Object", "hashCode");
+    for (auto _ : state) {
+        long long sum = 0;
+        for (BenchIterator it = iterator(list); hasNext(it);)
+            sum += hashCode(next(it));
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
+// The same with each element held as a Ref (a global reference).
+void TypedIteratorWalkRefs(benchmark::State& state) {
+    BenchList list = walkedList();
+    brewgate::Method<BenchIterator()> iterator("java/util/ArrayList", "iterator");
+    brewgate::Method<bool()> hasNext("java/util/Iterator", "hasNext");
+    brewgate::Method<brewgate::Ref()> next("java/util/Iterator", "next");
+    brewgate::Method<int()> hashCode("java/lang/Object", "hashCode");
+    for (auto _ : state) {
+        long long sum = 0;
+        for (BenchIterator it = iterator(list); hasNext(it);)
+            sum += hashCode(next(it));
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
+void RawTypedIteratorWalk(benchmark::State& state) {
+    BenchList list = walkedList();
+    JNIEnv* jni = env();
+    jclass listClass = jni->FindClass("java/util/ArrayList");
+    jclass iteratorClass = jni->FindClass("java/util/Iterator");
+    jclass objectClass = jni->FindClass("java/lang/Object");
+    jmethodID iterator = jni->GetMethodID(listClass, "iterator", "()Ljava/util/Iterator;");
+    jmethodID hasNext = jni->GetMethodID(iteratorClass, "hasNext", "()Z");
+    jmethodID next = jni->GetMethodID(iteratorClass, "next", "()Ljava/lang/Object;");
+    jmethodID hashCode = jni->GetMethodID(objectClass, "hashCode", "()I");
+    for (auto _ : state) {
+        long long sum = 0;
+        jobject it = jni->CallObjectMethodA(list.get(), iterator, nullptr);
+        jni->ExceptionCheck();
+        while (true) {
+            const bool more = jni->CallBooleanMethodA(it, hasNext, nullptr);
+            jni->ExceptionCheck();
+            if (!more)
+                break;
+            jobject element = jni->CallObjectMethodA(it, next, nullptr);
+            jni->ExceptionCheck();
+            sum += jni->CallIntMethodA(element, hashCode, nullptr);
+            jni->ExceptionCheck();
+            jni->DeleteLocalRef(element);
+        }
+        jni->DeleteLocalRef(it);
+        benchmark::DoNotOptimize(sum);
+    }
+    jni->DeleteLocalRef(objectClass);
+    jni->DeleteLocalRef(iteratorClass);
+    jni->DeleteLocalRef(listClass);
+}
+
+void TypedFieldRead(benchmark::State& state) {
+    brewgate::Field<int> value("de/ormelo/brewgate/bench/Holder", "value");
+    BenchHolder holder = brewgate::construct<BenchHolder>();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(value.get(holder));
+}
+
+void RawTypedFieldRead(benchmark::State& state) {
+    JNIEnv* jni = env();
+    jclass holderClass = jni->FindClass("de/ormelo/brewgate/bench/Holder");
+    jobject holder = jni->NewObject(holderClass, jni->GetMethodID(holderClass, "<init>", "()V"));
+    jfieldID value = jni->GetFieldID(holderClass, "value", "I");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(jni->GetIntField(holder, value));
+    jni->DeleteLocalRef(holder);
+    jni->DeleteLocalRef(holderClass);
+}
+
+// An int[] of 1,000,000 elements read whole into native memory.
+constexpr int arrayLength = 1000000;
+
+void TypedIntArrayRead(benchmark::State& state) {
+    brewgate::Array<int> array = brewgate::Array<int>::make(arrayLength);
+    std::vector<int> into(arrayLength);
+    for (auto _ : state) {
+        array.read(0, arrayLength, into.data());
+        benchmark::DoNotOptimize(into.data());
+    }
+}
+
+void RawTypedIntArrayRead(benchmark::State& state) {
+    JNIEnv* jni = env();
+    jintArray array = jni->NewIntArray(arrayLength);
+    std::vector<jint> into(arrayLength);
+    for (auto _ : state) {
+        jni->GetIntArrayRegion(array, 0, arrayLength, into.data());
+        jni->ExceptionCheck();
+        benchmark::DoNotOptimize(into.data());
+    }
+    jni->DeleteLocalRef(array);
+}
+
 // ---- Java code that computes: interpreted, or compiled by the JIT ----
 
 void JavaLoop(benchmark::State& state) {
@@ -387,6 +566,19 @@ const Row defaultVMRows[] = {
     BRIDGE_BENCH_ROW(RawCachedAdoptedObjectI),
     BRIDGE_BENCH_ROW(QuietCachedObjectAs),
     BRIDGE_BENCH_ROW(RawCachedObjectAs),
+    BRIDGE_BENCH_ROW(TypedStaticCall),
+    BRIDGE_BENCH_ROW(TypedStaticCallByName),
+    BRIDGE_BENCH_ROW(RawTypedStaticCall),
+    BRIDGE_BENCH_ROW(TypedObjectCall),
+    BRIDGE_BENCH_ROW(TypedObjectCallByName),
+    BRIDGE_BENCH_ROW(RawTypedObjectCall),
+    BRIDGE_BENCH_ROW(TypedIteratorWalk),
+    BRIDGE_BENCH_ROW(TypedIteratorWalkRefs),
+    BRIDGE_BENCH_ROW(RawTypedIteratorWalk),
+    BRIDGE_BENCH_ROW(TypedFieldRead),
+    BRIDGE_BENCH_ROW(RawTypedFieldRead),
+    BRIDGE_BENCH_ROW(TypedIntArrayRead),
+    BRIDGE_BENCH_ROW(RawTypedIntArrayRead),
 };
 #undef BRIDGE_BENCH_ROW
 const char* const interpretedLoop = "JavaLoop/interpreted";

@@ -1,5 +1,5 @@
-// The host of Apache Commons CSV (examples/csv_host), run as a program of
-// its own: its report, line for line, and no report of the VM's JNI check
+// The hosts of Apache Commons CSV (examples/csv_host), each run as a program
+// of its own: its report, line for line, and no report of the VM's JNI check
 // (which the ".checkjni" twin turns on for the host too).
 
 #include "JniCheck.h"
@@ -25,9 +25,11 @@ Lines reportOf(const std::string& output) {
     return report;
 }
 
-TEST(CsvHost, ReportsTheRecordsAndWhatJavaThrewForAQuoteLeftOpen) {
+// The host written with the letters and its twin written with the typed
+// layer give the same report.
+void expectTheReport(const char* host) {
     java_side::ScratchDir dir;
-    testing_support::SessionResult session = testing_support::runSession(CSV_HOST, "", 100);
+    testing_support::SessionResult session = testing_support::runSession(host, "", 100);
     EXPECT_EQ(session.exitCode, 0) << session.output;
     EXPECT_EQ(java_side::jniCheckReports(session.output), Lines{}) << session.output;
     EXPECT_EQ(reportOf(session.output),
@@ -46,5 +48,9 @@ TEST(CsvHost, ReportsTheRecordsAndWhatJavaThrewForAQuoteLeftOpen) {
               }))
         << session.output;
 }
+
+TEST(CsvHost, ReportsTheRecordsAndWhatJavaThrewForAQuoteLeftOpen) { expectTheReport(CSV_HOST); }
+
+TEST(CsvHost, TheTypedTwinGivesTheSameReport) { expectTheReport(CSV_HOST_TYPED); }
 
 }  // namespace

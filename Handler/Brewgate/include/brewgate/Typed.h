@@ -653,17 +653,17 @@ R invoke(JNIEnv* env, jobject target, jclass owner, jmethodID method, const char
         return resultOf<R>(env, target, owner, method, values.data(), what);
 }
 
+// Reading or writing a field throws nothing in Java (its class was
+// initialised when the field was looked up): no exception check.
 template <typename T>
 T fieldValue(JNIEnv* env, jobject target, jclass owner, jfieldID field, const char* what) {
     using Type = JavaType<T>;
     if constexpr (Type::isPrimitive) {
         using Ops = JniPrimitive<typename Type::JniType>;
         const auto value = target != nullptr ? Ops::get(env, target, field) : Ops::getStatic(env, owner, field);
-        throwIfPending(env);
         return Type::fromJni(value);
     } else {
         jobject value = target != nullptr ? env->GetObjectField(target, field) : env->GetStaticObjectField(owner, field);
-        throwIfPending(env);
         return Type::fromLocal(env, value, what);
     }
 }
@@ -685,7 +685,6 @@ void setFieldValue(JNIEnv* env, jobject target, jclass owner, jfieldID field, V&
         else
             env->SetStaticObjectField(owner, field, argument.value().l);
     }
-    throwIfPending(env);
 }
 
 inline jobject targetOf(const Ref& object) { return object.get(); }
@@ -783,51 +782,36 @@ Class cast(const Ref& object) {
     return Class(Ref(object.get()));
 }
 
-template <typename Signature>
-class Method;
+namespace typed_detail {
 
-// An instance method resolved once; called on any object of its class.
-template <typename R, typename... P>
-class Method<R(P...)> {
+// Whether an object is an instance of a resolved member's class: the VM is
+// asked each time, but once per class tag type for a tag (whose objects are
+// instances of the tag's class: results named it, casts asked), and never
+// for a member of java/lang/Object.
+class InstanceCheck {
 public:
-    Method(const char* className, const char* methodName) {
-        JNIEnv* env = typed_detail::callableEnv();
-        resolved_ = typed_detail::methodOf(env, className, methodName,
-                                           typed_detail::DescriptorOf<R, P...>::value.c_str(), false);
-        anyObject_ = resolved_->className == "java/lang/Object";
-    }
-    Method(const Method& other)
+    explicit InstanceCheck(const Resolved* resolved)
+        : resolved_(resolved), anyObject_(resolved->className == "java/lang/Object") {}
+    InstanceCheck(const InstanceCheck& other)
         : resolved_(other.resolved_), anyObject_(other.anyObject_), knownTag_(other.knownTag_.load()) {}
-    Method& operator=(const Method& other) {
+    InstanceCheck& operator=(const InstanceCheck& other) {
         resolved_ = other.resolved_;
         anyObject_ = other.anyObject_;
         knownTag_.store(other.knownTag_.load());
         return *this;
     }
 
-    // The object is asked to be an instance of the method's class: an object
-    // of another class would make the VM call through a method ID that is
-    // not its own (undefined; often a crash). The VM is asked once per class
-    // tag type, and never for a method of java/lang/Object.
-    template <typename Object, typename... A>
-    R operator()(const Object& object, A&&... args) const {
-        jobject target = typed_detail::targetOf(object);
+    const Resolved* resolved() const { return resolved_; }
+
+    // The env for a call on object, after the checks (null, instance).
+    template <typename Object>
+    JNIEnv* envFor(jobject target) const {
         if (target == nullptr)
-            typed_detail::throwNullTarget(resolved_->name.c_str());
-        JNIEnv* env = typed_detail::callableEnv();
+            throwNullTarget(resolved_->name.c_str());
+        JNIEnv* env = callableEnv();
         if (!isInstance<Object>(env, target))
-            typed_detail::throwNotAnInstance(resolved_->className.c_str(), resolved_->name.c_str());
-        return typed_detail::invoke<R, P...>(env, target, nullptr, resolved_->method, resolved_->name.c_str(),
-                                             std::forward<A>(args)...);
-    }
-    // Without the instance check, for a caller whose types already
-    // guarantee the class (a null target is still refused).
-    template <typename... A>
-    R unchecked(jobject target, A&&... args) const {
-        if (target == nullptr)
-            typed_detail::throwNullTarget(resolved_->name.c_str());
-        return typed_detail::invoke<R, P...>(typed_detail::callableEnv(), target, nullptr, resolved_->method,
-                                             resolved_->name.c_str(), std::forward<A>(args)...);
+            throwNotAnInstance(resolved_->className.c_str(), resolved_->name.c_str());
+        return env;
     }
 
 private:
@@ -835,22 +819,61 @@ private:
     bool isInstance(JNIEnv* env, jobject target) const {
         if (anyObject_)
             return true;
-        if constexpr (typed_detail::isClassType<Object>) {
+        if constexpr (isClassType<Object>) {
             const void* tag = &Object::descriptor;
             if (knownTag_.load(std::memory_order_relaxed) == tag)
                 return true;
-            if (typed_detail::isAssignable(env, Object::className(), resolved_->owner)) {
+            if (isAssignable(env, Object::className(), resolved_->owner)) {
                 knownTag_.store(tag, std::memory_order_relaxed);
                 return true;
             }
         }
-        return env->IsInstanceOf(target, resolved_->owner);
+        return env->IsInstanceOf(target, resolved_->owner) != JNI_FALSE;
     }
 
-    const typed_detail::Resolved* resolved_ = nullptr;
-    bool anyObject_ = false;
-    // The last class tag type whose class is this method's class or below it.
+    const Resolved* resolved_;
+    bool anyObject_;
+    // The last class tag type whose class is the member's class or below it.
     mutable std::atomic<const void*> knownTag_{nullptr};
+};
+
+}  // namespace typed_detail
+
+template <typename Signature>
+class Method;
+
+// An instance method resolved once; called on any object of its class.
+template <typename R, typename... P>
+class Method<R(P...)> {
+public:
+    Method(const char* className, const char* methodName)
+        : check_(typed_detail::methodOf(typed_detail::callableEnv(), className, methodName,
+                                        typed_detail::DescriptorOf<R, P...>::value.c_str(), false)) {}
+
+    // The object is asked to be an instance of the method's class (see
+    // InstanceCheck): an object of another class would make the VM call
+    // through a method ID that is not its own (undefined; often a crash).
+    template <typename Object, typename... A>
+    R operator()(const Object& object, A&&... args) const {
+        jobject target = typed_detail::targetOf(object);
+        JNIEnv* env = check_.envFor<Object>(target);
+        const typed_detail::Resolved* resolved = check_.resolved();
+        return typed_detail::invoke<R, P...>(env, target, nullptr, resolved->method, resolved->name.c_str(),
+                                             std::forward<A>(args)...);
+    }
+    // Without the instance check, for a caller whose types already
+    // guarantee the class (a null target is still refused).
+    template <typename... A>
+    R unchecked(jobject target, A&&... args) const {
+        const typed_detail::Resolved* resolved = check_.resolved();
+        if (target == nullptr)
+            typed_detail::throwNullTarget(resolved->name.c_str());
+        return typed_detail::invoke<R, P...>(typed_detail::callableEnv(), target, nullptr, resolved->method,
+                                             resolved->name.c_str(), std::forward<A>(args)...);
+    }
+
+private:
+    typed_detail::InstanceCheck check_;
 };
 
 template <typename Signature>
@@ -913,33 +936,24 @@ template <typename T>
 class Field {
 public:
     Field(const char* className, const char* fieldName)
-        : resolved_(typed_detail::fieldOf(typed_detail::callableEnv(), className, fieldName,
-                                          typed_detail::FieldDescriptorOf<T>::value.c_str(), false)) {}
+        : check_(typed_detail::fieldOf(typed_detail::callableEnv(), className, fieldName,
+                                       typed_detail::FieldDescriptorOf<T>::value.c_str(), false)) {}
     template <typename Object>
     T get(const Object& object) const {
-        return typed_detail::fieldValue<T>(envFor(object), typed_detail::targetOf(object), nullptr,
-                                           resolved_->field, resolved_->name.c_str());
+        jobject target = typed_detail::targetOf(object);
+        JNIEnv* env = check_.envFor<Object>(target);
+        return typed_detail::fieldValue<T>(env, target, nullptr, check_.resolved()->field,
+                                           check_.resolved()->name.c_str());
     }
     template <typename Object, typename V>
     void set(const Object& object, V&& value) const {
-        JNIEnv* env = envFor(object);
-        typed_detail::setFieldValue<T>(env, typed_detail::targetOf(object), nullptr, resolved_->field,
-                                       std::forward<V>(value));
+        jobject target = typed_detail::targetOf(object);
+        JNIEnv* env = check_.envFor<Object>(target);
+        typed_detail::setFieldValue<T>(env, target, nullptr, check_.resolved()->field, std::forward<V>(value));
     }
 
 private:
-    template <typename Object>
-    JNIEnv* envFor(const Object& object) const {
-        jobject target = typed_detail::targetOf(object);
-        if (target == nullptr)
-            typed_detail::throwNullTarget(resolved_->name.c_str());
-        JNIEnv* env = typed_detail::callableEnv();
-        if (!env->IsInstanceOf(target, resolved_->owner))
-            typed_detail::throwNotAnInstance(resolved_->className.c_str(), resolved_->name.c_str());
-        return env;
-    }
-
-    const typed_detail::Resolved* resolved_;
+    typed_detail::InstanceCheck check_;
 };
 
 template <typename T>
@@ -1566,10 +1580,10 @@ Ref construct(const char* className, CheckedLetters<Letters>, Args&&... args) {
 #define BREWGATE_JAVA_CLASS(Name, javaClassName)                                                              \
     struct Name : ::brewgate::Ref {                                                                           \
         Name() noexcept = default;                                                                            \
-        explicit Name(::brewgate::Ref&& object)                                                               \
-            : ::brewgate::Ref(::brewgate::typed_detail::checkedInstance(std::move(object), javaClassName)) {} \
-        Name(::brewgate::typed_detail::Trusted, ::brewgate::Ref&& object) noexcept                            \
-            : ::brewgate::Ref(std::move(object)) {}                                                           \
+        explicit Name(::brewgate::Ref&& held)                                                               \
+            : ::brewgate::Ref(::brewgate::typed_detail::checkedInstance(std::move(held), javaClassName)) {} \
+        Name(::brewgate::typed_detail::Trusted, ::brewgate::Ref&& held) noexcept                            \
+            : ::brewgate::Ref(std::move(held)) {}                                                           \
         static constexpr const char* className() { return javaClassName; }                                   \
         static constexpr auto descriptor = ::brewgate::typed_detail::objectDescriptor(javaClassName);          \
     }
