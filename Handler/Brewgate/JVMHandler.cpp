@@ -2,7 +2,10 @@
 
 #include <atomic>
 #include <cctype>
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -198,6 +201,52 @@ std::string adjusted(const std::string& optionText) {
     std::string buffer = optionText;
     const char* result = adjustOptionText(buffer.data());
     return result != nullptr ? std::string(result) : optionText;
+}
+
+// A class path entry "dir/*" (or "*" alone) stands for the jars in dir, as
+// the java launcher reads it: every file whose name ends in ".jar" or
+// ".JAR", here in name order. A folder without jars, or one that cannot be
+// read, gives no entry at all. Any other entry stays as it is. The VM
+// itself does not expand such an entry: it would look for a file named "*".
+std::string expandedClassPath(const std::string& optionText) {
+    if (optionText.compare(0, std::char_traits<char>::length(classPathPrefix), classPathPrefix) != 0)
+        return optionText;
+    const std::string path = optionText.substr(std::char_traits<char>::length(classPathPrefix));
+    std::string result;
+    bool first = true;
+    auto append = [&](const std::string& entry) {
+        result += first ? "" : ":";
+        result += entry;
+        first = false;
+    };
+    for (std::string::size_type from = 0;;) {
+        const std::string::size_type to = path.find(':', from);
+        const std::string entry = path.substr(from, to == std::string::npos ? std::string::npos : to - from);
+        const bool wildcard = entry == "*" || (entry.size() >= 2 && entry.compare(entry.size() - 2, 2, "/*") == 0);
+        if (!wildcard) {
+            append(entry);
+        } else {
+            const std::string dir = entry.substr(0, entry.size() - 1);  // "" or "dir/"
+            std::vector<std::string> jars;
+            std::error_code error;
+            for (std::filesystem::directory_iterator it(dir.empty() ? "." : dir, error), end; !error && it != end;
+                 it.increment(error)) {
+                const std::string name = it->path().filename().string();
+                const bool isJar = name.size() > 4 && (name.compare(name.size() - 4, 4, ".jar") == 0 ||
+                                                       name.compare(name.size() - 4, 4, ".JAR") == 0);
+                std::error_code typeError;
+                if (isJar && !it->is_directory(typeError))
+                    jars.push_back(dir + name);
+            }
+            std::sort(jars.begin(), jars.end());
+            for (const std::string& jar : jars)
+                append(jar);
+        }
+        if (to == std::string::npos)
+            break;
+        from = to + 1;
+    }
+    return std::string(classPathPrefix) + result;
 }
 
 struct Option {
@@ -403,7 +452,7 @@ bool JVMHandler::ownThreadEnded() const { return thread_->ended.load(std::memory
 
 void JVMHandler::startJVM(int& status) {
     const char* function = "JVMHandler::startJVM";
-    javaClassPath = adjusted(javaClassPath);
+    javaClassPath = expandedClassPath(adjusted(javaClassPath));
     TRACE_LINE(function, "Java ClassPath =", javaClassPath);
 
     std::vector<Option> options{{javaClassPath, nullptr}};
