@@ -1,43 +1,39 @@
-// Objects Java hands back: a Path built from native texts, walked through its
-// Iterator, and an exception Java threw, taken as text.
+// Objects Java hands back, held as C++ values: a Path built from native
+// texts, walked through its Iterator, and an exception Java threw, caught.
 
-#include <brewgate/Brewgate.h>
 #include <brewgate/JVMHandler.h>
+#include <brewgate/Typed.h>
 
 #include <cstdio>
+#include <string>
+#include <vector>
+
+BREWGATE_JAVA_CLASS(Path, "java/nio/file/Path");
+BREWGATE_JAVA_CLASS(Iterator, "java/util/Iterator");
 
 int main() {
     JVMHandler::setClasspath(BREWGATE_JAR);
-    Brewgate::debugLines = Brewgate::NO;  // no "VENK::" lines
-    auto* bridge = new Brewgate();
-    int status = 0;
+    JVMHandler vm("objects_host");  // the first handler starts the VM; its end ends it
+    {
+        // A Path of three names: Paths.get(String, String...).
+        auto path = brewgate::callStatic<Path>("java/nio/file/Paths", "get", "eins",
+                                               std::vector<std::string>{"zwei", "drei"});
 
-    // A Path of three names, from a native text and a String[] of native texts (Nag).
-    const char* more[] = {"zwei", "drei"};
-    brewgate::LocalRef<jobject> path = brewgate::localRef(*bridge,
-        bridge->callStaticAs(status, "java/nio/file/Paths", "get", BREWGATE_LETTERS("Jjava/nio/file/Path;"),
-                             BREWGATE_LETTERS("NgNag"), "eins", 2, more));
-
-    {   // Walk its names: the Path and its Iterator are objects Java handed back.
-        Brewgate names(path.get());
-        Brewgate iterator(brewgate::localRef(*bridge,
-            names.callObjectAs(status, "iterator", BREWGATE_LETTERS("Jjava/util/Iterator;"), BREWGATE_LETTERS(""))).get());
+        // Walk its names: the Path and its Iterator are objects Java handed back.
         std::printf("walked:");
-        while (iterator.callObjectZ(status, "hasNext", BREWGATE_LETTERS(""))) {
-            brewgate::LocalRef<jobject> next = brewgate::localRef(*bridge, iterator.callObjectJ(status, "next", BREWGATE_LETTERS("")));
-            brewgate::NativeString name(bridge->callStaticNg(status, "java/lang/String", "valueOf",
-                                                             BREWGATE_LETTERS("Jjava/lang/Object;"), next.get()));
-            std::printf(" %s", name.get());
+        auto names = brewgate::call<Iterator>(path, "iterator");
+        while (brewgate::call<bool>(names, "hasNext")) {
+            auto name = brewgate::call<brewgate::Ref>(names, "next");
+            std::printf(" %s", brewgate::call<std::string>(name, "toString").c_str());
         }
         std::printf("\n");
-    }
 
-    // Java throws: the exception is pending until taken.
-    bridge->callStaticI(status, "java/lang/Integer", "parseInt", BREWGATE_LETTERS("Ng"), "x");
-    brewgate::NativeString thrown(bridge->takeException(status));
-    std::printf("taken: %s\n", thrown ? thrown.get() : "nothing");
-
-    path.reset(nullptr);
-    delete bridge;
-    return status;
+        // Java throws: a C++ exception that holds the throwable.
+        try {
+            brewgate::callStatic<int>("java/lang/Integer", "parseInt", "x");
+        } catch (const brewgate::JavaException& thrown) {
+            std::printf("taken: %s\n", thrown.what());
+        }
+    }  // the references go before the VM does
+    return 0;
 }

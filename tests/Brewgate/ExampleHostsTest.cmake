@@ -46,7 +46,9 @@ file(READ "${WORK_DIR}/echo_host/run/echo_host.log" log)
 if(NOT log MATCHES "\n\\[printLn\t:<Hallo aus Java>\\]\n")
   message(FATAL_ERROR "echo_host's log lacks Java's line:\n${log}")
 endif()
-build_and_run(objects_host objects_host
-  "walked: eins zwei drei" "taken: java.lang.NumberFormatException: For input string: \"x\"")
+foreach(program objects_host objects_letters)
+  build_and_run(objects_host ${program}
+    "walked: eins zwei drei" "taken: java.lang.NumberFormatException: For input string: \"x\"")
+endforeach()
 message(STATUS "the example hosts build and run as the docs show them")
 file(REMOVE_RECURSE "${WORK_DIR}")
