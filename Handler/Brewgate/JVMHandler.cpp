@@ -63,7 +63,10 @@ namespace {
 // thread lives: the one that started the VM, or one the typed layer attached
 // (detached only at its end). Null for any other thread, whose env is asked
 // for on every use: an object of ours, or the host, may detach it.
-thread_local JNIEnv* heldEnv = nullptr;
+// Initial-exec: read on every typed call, it is one load from the thread's
+// block instead of a call to __tls_get_addr (a pointer's room in the static
+// TLS block is there even when the library is loaded with dlopen).
+thread_local JNIEnv* heldEnv __attribute__((tls_model("initial-exec"))) = nullptr;
 
 // The process's first thread ends with the process: exit() runs its
 // thread-local destructors, and there is nothing to detach then.
