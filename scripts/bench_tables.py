@@ -190,6 +190,19 @@ def bridge(reports):
         ('hand-written default work / raw cached JNI, "II"', "HandStaticIList", "RawCachedStaticIList"),
     ])
     print()
+    print("The typed layer beside raw JNI with cached IDs (and an exception check after each call):")
+    print()
+    bridge_pair_table(reports, ("typed layer", "raw JNI"), [
+        ("`StaticMethod<int(int, int)>` (`Math.max`)", "TypedStaticCall", "RawTypedStaticCall"),
+        ("`callStatic<int>` by name", "TypedStaticCallByName", "RawTypedStaticCall"),
+        ("`Method<int()>` on a class tag (`Integer.intValue`)", "TypedObjectCall", "RawTypedObjectCall"),
+        ("`call<int>` by name on a `Ref`", "TypedObjectCallByName", "RawTypedObjectCall"),
+        ("a walk of 100,000 `ArrayList` elements, `LocalRef` elements", "TypedIteratorWalk", "RawTypedIteratorWalk"),
+        ("the same walk, `Ref` elements", "TypedIteratorWalkRefs", "RawTypedIteratorWalk"),
+        ("`Field<int>` read on a class tag", "TypedFieldRead", "RawTypedFieldRead"),
+        ("`Array<int>::read` of 1,000,000 elements", "TypedIntArrayRead", "RawTypedIntArrayRead"),
+    ])
+    print()
     print("A Java loop of a million rounds, once per iteration:")
     print()
     print("| VM | CPU time per call | cv |")

@@ -24,6 +24,7 @@ run_packages=(
   ninja-build              # build tool behind CMake
   g++                      # compiler (g++ 12)
   openjdk-17-jdk-headless  # JNI headers, libjvm.so, javac and jar for the host Java classes
+  pkgconf                  # pkg-config, for hosts built against an installed tree without CMake
 )
 bench_packages=(
   libbenchmark-dev         # Google Benchmark for bench/
@@ -38,7 +39,6 @@ test_packages=(
   g++-mingw-w64-x86-64-posix  # the Windows x86_64 cross compiler (posix threads variant)
   wine64                   # runs the Windows test programs (/usr/lib/wine/wine64)
   googletest               # GoogleTest sources (/usr/src/googletest) for the cross builds
-  pkgconf                  # pkg-config, for the install check's host built from brewgate.pc
   dpkg-dev                 # dpkg-shlibdeps, which cpack -G DEB runs for the package's dependencies
   g++-aarch64-linux-gnu    # the arm64 Linux cross compiler
   qemu-user                # runs the arm64 programs (qemu-aarch64)

@@ -2,7 +2,10 @@
 
 #include <atomic>
 #include <cctype>
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -56,6 +59,15 @@ struct ThreadAttachment {
 
 namespace {
 
+// The env of a thread that stays attached as long as the VM runs or the
+// thread lives: the one that started the VM, or one the typed layer attached
+// (detached only at its end). Null for any other thread, whose env is asked
+// for on every use: an object of ours, or the host, may detach it.
+// Initial-exec: read on every typed call, it is one load from the thread's
+// block instead of a call to __tls_get_addr (a pointer's room in the static
+// TLS block is there even when the library is loaded with dlopen).
+thread_local JNIEnv* heldEnv __attribute__((tls_model("initial-exec"))) = nullptr;
+
 // The process's first thread ends with the process: exit() runs its
 // thread-local destructors, and there is nothing to detach then.
 bool isMainThread() { return static_cast<pid_t>(syscall(SYS_gettid)) == getpid(); }
@@ -74,6 +86,7 @@ public:
             JVMHandler::jvm->DetachCurrentThread() != 0)
             TRACE_LINE("JVMHandler::~JVMHandler", "A thread that ended could not be detached from the Java VM");
         record->attachedByUs = false;
+        heldEnv = nullptr;
         record->ended.store(true, std::memory_order_release);
     }
     const std::shared_ptr<ThreadAttachment> record = std::make_shared<ThreadAttachment>();
@@ -88,9 +101,15 @@ std::shared_ptr<ThreadAttachment> thisThreadsAttachment() {
 }
 
 JNIEnv* envAttachedUntilThreadEnd() {
+    if (heldEnv != nullptr)
+        return heldEnv;
     JNIEnv* env = nullptr;
-    if (JVMHandler::jvm->GetEnv(reinterpret_cast<void**>(&env), JVMHandler::JavaVersion) == JNI_OK)
+    if (JVMHandler::jvm->GetEnv(reinterpret_cast<void**>(&env), JVMHandler::JavaVersion) == JNI_OK) {
+        const std::shared_ptr<ThreadAttachment> record = thisThreadsAttachment();
+        if (record->startedVM || record->heldUntilEnd)
+            heldEnv = env;
         return env;
+    }
     // The record (and its guard) first: the guard is what detaches the
     // thread at its end, so it must exist before the thread is attached.
     const std::shared_ptr<ThreadAttachment> record = thisThreadsAttachment();
@@ -98,6 +117,7 @@ JNIEnv* envAttachedUntilThreadEnd() {
         return nullptr;
     record->attachedByUs = true;
     record->heldUntilEnd = true;
+    heldEnv = env;
     return env;
 }
 
@@ -184,6 +204,52 @@ std::string adjusted(const std::string& optionText) {
     std::string buffer = optionText;
     const char* result = adjustOptionText(buffer.data());
     return result != nullptr ? std::string(result) : optionText;
+}
+
+// A class path entry "dir/*" (or "*" alone) stands for the jars in dir, as
+// the java launcher reads it: every file whose name ends in ".jar" or
+// ".JAR", here in name order. A folder without jars, or one that cannot be
+// read, gives no entry at all. Any other entry stays as it is. The VM
+// itself does not expand such an entry: it would look for a file named "*".
+std::string expandedClassPath(const std::string& optionText) {
+    if (optionText.compare(0, std::char_traits<char>::length(classPathPrefix), classPathPrefix) != 0)
+        return optionText;
+    const std::string path = optionText.substr(std::char_traits<char>::length(classPathPrefix));
+    std::string result;
+    bool first = true;
+    auto append = [&](const std::string& entry) {
+        result += first ? "" : ":";
+        result += entry;
+        first = false;
+    };
+    for (std::string::size_type from = 0;;) {
+        const std::string::size_type to = path.find(':', from);
+        const std::string entry = path.substr(from, to == std::string::npos ? std::string::npos : to - from);
+        const bool wildcard = entry == "*" || (entry.size() >= 2 && entry.compare(entry.size() - 2, 2, "/*") == 0);
+        if (!wildcard) {
+            append(entry);
+        } else {
+            const std::string dir = entry.substr(0, entry.size() - 1);  // "" or "dir/"
+            std::vector<std::string> jars;
+            std::error_code error;
+            for (std::filesystem::directory_iterator it(dir.empty() ? "." : dir, error), end; !error && it != end;
+                 it.increment(error)) {
+                const std::string name = it->path().filename().string();
+                const bool isJar = name.size() > 4 && (name.compare(name.size() - 4, 4, ".jar") == 0 ||
+                                                       name.compare(name.size() - 4, 4, ".JAR") == 0);
+                std::error_code typeError;
+                if (isJar && !it->is_directory(typeError))
+                    jars.push_back(dir + name);
+            }
+            std::sort(jars.begin(), jars.end());
+            for (const std::string& jar : jars)
+                append(jar);
+        }
+        if (to == std::string::npos)
+            break;
+        from = to + 1;
+    }
+    return std::string(classPathPrefix) + result;
 }
 
 struct Option {
@@ -389,7 +455,7 @@ bool JVMHandler::ownThreadEnded() const { return thread_->ended.load(std::memory
 
 void JVMHandler::startJVM(int& status) {
     const char* function = "JVMHandler::startJVM";
-    javaClassPath = adjusted(javaClassPath);
+    javaClassPath = expandedClassPath(adjusted(javaClassPath));
     TRACE_LINE(function, "Java ClassPath =", javaClassPath);
 
     std::vector<Option> options{{javaClassPath, nullptr}};

@@ -78,6 +78,9 @@ int main() {
     JVMHandler::addToClasspath(jarPath("bridge_demo.jar", DEMO_JAR).c_str());
     int status = 0;
     Brewlog::openTmpFile(status, logName);
+    // A log that cannot be created (a folder we may not write) leaves the
+    // log closed: Java's lines are then dropped, and the end says so.
+    const bool logOpened = Brewlog::javaMsgFile != nullptr;
     JVMHandler::setVfprintHook();
     JVMHandler::setJavaStream('O', 'C');
 
@@ -134,7 +137,13 @@ int main() {
     text.reset(nullptr);  // references first: they belong to the VM
     delete statics;
     const std::string logFile = fs::absolute(logName).string();
-    std::cout << "==> The log " << logFile << " holds " << linesJavaWrote(logFile) << " lines that Java wrote."
-              << std::endl;
+    if (logOpened) {
+        std::cout << "==> The log " << logFile << " holds " << linesJavaWrote(logFile) << " lines that Java wrote."
+                  << std::endl;
+    } else {
+        std::cout << "==> The log " << logFile << " could not be written: Java's lines were dropped"
+                  << " (run the demo in a folder you may write)." << std::endl;
+        ++failures;
+    }
     return failures == 0 ? 0 : 1;
 }

@@ -1,4 +1,4 @@
-# cmake -DBUILD_DIR=<built tree> -DEXAMPLE_DIR=<examples/hello_host> -DWORK_DIR=<scratch>
+# cmake -DBUILD_DIR=<built tree> -DEXAMPLE_DIR=<examples/raw_jni_host> -DWORK_DIR=<scratch>
 #       -DGENERATOR=<generator> -DCXX=<C++ compiler> -DCPACK=<cpack> -DJAVA_MAJOR=<17>
 #       -DTREE=install|deb -DHOST_BUILD=find_package|pkg_config
 #       [-DTOOLCHAIN=<toolchain file> -DEMULATOR=<command>] -P InstallTest.cmake
@@ -66,25 +66,25 @@ foreach(file
   endif()
 endforeach()
 
-# Runs <dir>/hello_host and <dir>/log_only in run/ and checks the logs they write.
+# Runs <dir>/raw_jni_host and <dir>/log_only in run/ and checks the logs they write.
 function(run_example_hosts dir)
   file(GLOB old_logs "${run_dir}/Brewgate*.log" "${run_dir}/log_only.log")
   if(old_logs)
     file(REMOVE ${old_logs})
   endif()
-  execute_process(COMMAND "${CMAKE_COMMAND}" -E env --unset=LD_LIBRARY_PATH ${EMULATOR} "${dir}/hello_host"
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E env --unset=LD_LIBRARY_PATH ${EMULATOR} "${dir}/raw_jni_host"
     WORKING_DIRECTORY "${run_dir}" RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
   if(NOT result EQUAL 0)
-    message(FATAL_ERROR "${dir}/hello_host ended with ${result}:\n${output}")
+    message(FATAL_ERROR "${dir}/raw_jni_host ended with ${result}:\n${output}")
   endif()
   file(GLOB logs "${run_dir}/Brewgate*.log")
   list(LENGTH logs count)
   if(NOT count EQUAL 1)
-    message(FATAL_ERROR "${dir}/hello_host left ${count} logs:\n${output}")
+    message(FATAL_ERROR "${dir}/raw_jni_host left ${count} logs:\n${output}")
   endif()
   file(READ "${logs}" log)
   if(NOT log MATCHES "\n\\[printLn\t:<Hallo aus Java>\\]\n -----< End of Logfile at: [0-9]+ >-----\n$")
-    message(FATAL_ERROR "${dir}/hello_host's log lacks Java's line or the end banner:\n${log}")
+    message(FATAL_ERROR "${dir}/raw_jni_host's log lacks Java's line or the end banner:\n${log}")
   endif()
 
   execute_process(COMMAND "${CMAKE_COMMAND}" -E env --unset=LD_LIBRARY_PATH ${EMULATOR} "${dir}/log_only"
@@ -183,7 +183,7 @@ elseif(HOST_BUILD STREQUAL "pkg_config")
   set(host_dir "${WORK_DIR}/hosts")
   file(MAKE_DIRECTORY "${host_dir}")
   set(compile [=[
-    "$CXX" -std=c++17 -o "$HOSTS/hello_host" "$EXAMPLE_DIR/hello_host.cpp" \
+    "$CXX" -std=c++17 -o "$HOSTS/raw_jni_host" "$EXAMPLE_DIR/raw_jni_host.cpp" \
       -DBREWGATE_JAR="\"$(pkg-config --variable=jar brewgate)\"" $(pkg-config --cflags --libs brewgate) &&
     "$CXX" -std=c++17 -o "$HOSTS/log_only" "$EXAMPLE_DIR/log_only.cpp" $(pkg-config --cflags --libs brewlog)
   ]=])

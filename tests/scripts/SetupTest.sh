@@ -48,11 +48,11 @@ expect_missing() {
   fi
 }
 
-run="cmake ninja-build g++ openjdk-17-jdk-headless"
+run="cmake ninja-build g++ openjdk-17-jdk-headless pkgconf"
 expect_missing run "$run"
 expect_missing bench "$run libbenchmark-dev python3"
 expect_missing test "$run libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev \
-g++-mingw-w64-x86-64-posix wine64 googletest pkgconf dpkg-dev g++-aarch64-linux-gnu qemu-user \
+g++-mingw-w64-x86-64-posix wine64 googletest dpkg-dev g++-aarch64-linux-gnu qemu-user \
 libcommons-csv-java" arm64
 
 if [ -s "$changes" ]; then

@@ -1,7 +1,13 @@
-// Starts the Java VM with brewgate.jar on the class path, sends Java's
-// System.out into the message log, lets Java print a line, calls Java once
-// through a Brewgate bridge object and shuts down.
-// The log is Brewgate<yymmddHHMMSS>.log in the current directory.
+// raw_jni_host: JVMHandler used alone, with raw JNI, beside the bridge.
+//
+// Not the host to start from (that is examples/quick_start): this one shows
+// what lies under the bridge. It starts the Java VM through a JVMHandler of
+// its own, with brewgate.jar on the class path and Java's System.out sent
+// into the message log, looks up System.out and println itself and calls
+// them through the handler's JNIEnv, then makes one call through a Brewgate
+// bridge object that shares the running VM, and shuts down.
+// The log is Brewgate<yymmddHHMMSS>.log in the current directory (the name
+// the default print hook chooses).
 
 #include <brewgate/Brewgate.h>
 #include <brewgate/Brewlog.h>
@@ -16,7 +22,7 @@ int main() {
     JVMHandler::setJavaStream('O', 'C');  // carried out at start-up
 
     // The first object starts the VM; it must be the last one destroyed.
-    JVMHandler* vm = new JVMHandler("hello_host");
+    JVMHandler* vm = new JVMHandler("raw_jni_host");
     JNIEnv* env = vm->env;
     jclass system = env->FindClass("java/lang/System");
     jfieldID outField = env->GetStaticFieldID(system, "out", "Ljava/io/PrintStream;");
@@ -33,7 +39,7 @@ int main() {
     }
     delete vm;  // destroys the VM and closes the log
     if (failed) {
-        std::fprintf(stderr, "hello_host: Java threw\n");
+        std::fprintf(stderr, "raw_jni_host: Java threw\n");
         return 1;
     }
     return Brewlog::javaMsgFile == nullptr ? 0 : 1;
