@@ -1,17 +1,26 @@
 # The generator run by hand (cmake -P), CHECK naming what is checked:
 #   SameBytes     two runs over the same classes (the test classes, and
 #                 java.util with its many overloads) write the same files
-#                 with the same bytes.
+#                 with the same bytes; the second runs under the VM's JNI
+#                 check, which must report nothing.
 #   UnknownClass  a class that is on no class path: status not 0, and one
 #                 line on standard error that names the class.
 file(REMOVE_RECURSE "${WORK_DIR}")
 if(CHECK STREQUAL "SameBytes")
   foreach(run first second)
-    execute_process(COMMAND "${GENERATOR}" --out "${WORK_DIR}/${run}" --classpath "${CLASSPATH}"
+    set(check "")
+    if(run STREQUAL "second")
+      set(check "JAVA_TOOL_OPTIONS=-Xcheck:jni")
+    endif()
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E env ${check}
+                            "${GENERATOR}" --out "${WORK_DIR}/${run}" --classpath "${CLASSPATH}"
                             --package proxytest --package java.util java.lang.Iterable
-                    RESULT_VARIABLE status ERROR_VARIABLE errors)
+                    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
     if(NOT status EQUAL 0)
       message(FATAL_ERROR "the ${run} run failed (${status}): ${errors}")
+    endif()
+    if("${output}${errors}" MATCHES "WARNING in native method|FATAL ERROR in native method|exceeds capacity")
+      message(FATAL_ERROR "the JNI check reported:\n${output}${errors}")
     endif()
   endforeach()
   file(GLOB_RECURSE first RELATIVE "${WORK_DIR}/first" "${WORK_DIR}/first/*")
