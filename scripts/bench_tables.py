@@ -195,8 +195,10 @@ def bridge(reports):
     bridge_pair_table(reports, ("typed layer", "raw JNI"), [
         ("`StaticMethod<int(int, int)>` (`Math.max`)", "TypedStaticCall", "RawTypedStaticCall"),
         ("`callStatic<int>` by name", "TypedStaticCallByName", "RawTypedStaticCall"),
+        ("generated `java::lang::Math::max` (brewgate-proxies)", "GeneratedStaticCall", "RawTypedStaticCall"),
         ("`Method<int()>` on a class tag (`Integer.intValue`)", "TypedObjectCall", "RawTypedObjectCall"),
         ("`call<int>` by name on a `Ref`", "TypedObjectCallByName", "RawTypedObjectCall"),
+        ("generated `java::lang::Integer::intValue` (brewgate-proxies)", "GeneratedObjectCall", "RawTypedObjectCall"),
         ("a walk of 100,000 `ArrayList` elements, `LocalRef` elements", "TypedIteratorWalk", "RawTypedIteratorWalk"),
         ("the same walk, `Ref` elements", "TypedIteratorWalkRefs", "RawTypedIteratorWalk"),
         ("`Field<int>` read on a class tag", "TypedFieldRead", "RawTypedFieldRead"),
