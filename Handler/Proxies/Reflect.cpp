@@ -355,6 +355,23 @@ ClassModel reflect(const std::string& className) {
         counted.sameSignature += same.size() - 1;
     }
 
+    // An interface's objects are Objects: toString, equals and hashCode,
+    // which getMethods() leaves out of an interface, are called through it
+    // (the VM resolves Object's public methods on an interface).
+    if (model.isInterface) {
+        const std::pair<const char*, std::vector<std::string>> objectMethods[] = {
+            {"equals", {"Ljava/lang/Object;"}}, {"hashCode", {}}, {"toString", {}}};
+        const char* const results[] = {"Z", "I", "Ljava/lang/String;"};
+        for (std::size_t i = 0; i < 3; ++i) {
+            MethodModel method;
+            method.name = objectMethods[i].first;
+            method.parameters = objectMethods[i].second;
+            method.result = results[i];
+            if (bySignature.count(method.name + method.parameterDescriptor()) == 0)
+                model.methods.push_back(std::move(method));
+        }
+    }
+
     if (!model.isInterface && !model.isAbstract)
         for (const JConstructor& each : r.constructors(type).read()) {
             if (r.constructorSynthetic(each)) {

@@ -35,6 +35,7 @@ void calls() {
     expect(walked, "30 20 10 ", "an ArrayList walked by range-for");
     util::List asList = std::move(list);
     expect(std::to_string(asList.size()), "3", "the same list as a List");
+    expect(asList.toString(), "[30, 20, 10]", "Object's toString through an interface");
 
     lang::StringBuilder builder = lang::StringBuilder::make("a");
     builder.append(true).append(u'-').append(42LL).append("b").append(2.5);

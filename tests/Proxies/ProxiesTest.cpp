@@ -214,6 +214,11 @@ TEST_F(Proxies, Interfaces) {
          std::to_string(4.0)},
         {"a default method", [&] { Shape s = square; return s.describe(); }, "square of area 4.0"},
         {"a superinterface's method", [&] { Named n = square; return n.name(); }, "square"},
+        {"Object's methods through an interface", [&] {
+             Named n = square;
+             return std::to_string(n.hashCode() == square.hashCode() && n.equals(square)) + " " +
+                    n.toString().substr(0, 17);
+         }, "1 proxytest.Square@"},
         {"a default method on the class", [&] { return square.describe(); }, "square of area 4.0"},
         {"an override through the superclass", [&] { Figure f = square; return f.kind(); }, "square figure"},
         {"a static interface method", [] { return std::to_string(Shape::unit().area()); }, std::to_string(1.0)},
