@@ -9,7 +9,9 @@
 # (default brewgate_proxies.hpp) for all of them, and links Brewgate::Brewgate.
 # The generator runs again only when one of its inputs changed: the jars of
 # JARS and CLASSPATH, the generator itself and DEPENDS (a class folder on
-# CLASSPATH is not watched: name what makes it in DEPENDS). OUTPUT_DIR
+# CLASSPATH is not watched: name what makes it in DEPENDS); the target's
+# sources are compiled again when a header changed (call this after the
+# target's sources are added: those added later are not). OUTPUT_DIR
 # defaults to <current binary dir>/<target>_proxies. docs/PROXIES.md holds
 # the rules of what is generated.
 function(brewgate_add_proxies target)
@@ -29,7 +31,10 @@ function(brewgate_add_proxies target)
     set(arg_ALL_HEADER brewgate_proxies.hpp)
   endif()
 
-  set(command $<TARGET_FILE:Brewgate::brewgate-proxies> --out "${arg_OUTPUT_DIR}" --all-header "${arg_ALL_HEADER}")
+  set(stamp "${arg_OUTPUT_DIR}/.brewgate_proxies.stamp")
+  set(digest "${arg_OUTPUT_DIR}/.brewgate_proxies.digest")
+  set(command $<TARGET_FILE:Brewgate::brewgate-proxies> --out "${arg_OUTPUT_DIR}" --all-header "${arg_ALL_HEADER}"
+              --digest "${digest}")
   set(depends $<TARGET_FILE:Brewgate::brewgate-proxies> ${arg_DEPENDS})
   if(TARGET brewgate_jar)
     # The build tree's generator starts its VM with the build tree's brewgate.jar.
@@ -56,9 +61,13 @@ function(brewgate_add_proxies target)
   endforeach()
   list(APPEND command ${arg_CLASSES})
 
-  set(stamp "${arg_OUTPUT_DIR}/.brewgate_proxies.stamp")
+  # The stamp marks the step done; the digest changes only when a header
+  # did. The build tool cannot know the headers before the step has run, so
+  # the target's sources depend on the digest: they are compiled again after
+  # a run that changed a header, and only then (a byproduct's time that a
+  # run leaves alone cleans what depends on it).
   add_custom_command(OUTPUT "${stamp}"
-    BYPRODUCTS "${arg_OUTPUT_DIR}/${arg_ALL_HEADER}"
+    BYPRODUCTS "${arg_OUTPUT_DIR}/${arg_ALL_HEADER}" "${digest}"
     COMMAND ${command}
     COMMAND ${CMAKE_COMMAND} -E touch "${stamp}"
     DEPENDS ${depends}
@@ -66,5 +75,13 @@ function(brewgate_add_proxies target)
     VERBATIM)
   add_custom_target(${target}_proxies DEPENDS "${stamp}")
   add_dependencies(${target} ${target}_proxies)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(source_dir ${target} SOURCE_DIR)
+  foreach(source IN LISTS sources)
+    if(source MATCHES "\\.(c|cc|cpp|cxx|C|c\\+\\+)$")
+      cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY "${source_dir}")
+      set_property(SOURCE "${source}" TARGET_DIRECTORY ${target} APPEND PROPERTY OBJECT_DEPENDS "${digest}")
+    endif()
+  endforeach()
   target_include_directories(${target} PUBLIC "$<BUILD_INTERFACE:${arg_OUTPUT_DIR}>")
 endfunction()

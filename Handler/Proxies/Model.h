@@ -60,12 +60,17 @@ using ClassSet = std::map<std::string, ClassModel>;
 // and the header including them all (outDir/<allHeader>); returns the number
 // of methods written (constructors included).
 struct Written {
+    std::string digest;  // of every file's name and bytes (FNV-1a, 64 bits, in hex)
     std::size_t classes = 0;
     std::size_t methods = 0;
     std::size_t fields = 0;
     std::size_t constants = 0;
 };
 Written emitAll(const ClassSet& classes, const std::string& outDir, const std::string& allHeader);
+
+// Writes text to path unless the file holds it already (its time then
+// stays as it was, so that what depends on it is not rebuilt).
+void writeIfChanged(const std::string& path, const std::string& text);
 
 // The constants of a class file's fields, by field name; empty for bytes
 // that are no class file.

@@ -2,7 +2,7 @@
 //
 //   brewgate-proxies --out <folder> [--classpath <path>] [--jar <file>]...
 //                    [--package <name>]... [--module <name>]...
-//                    [--all-header <name>] [--brewgate-jar <file>] [--verbose]
+//                    [--all-header <name>] [--brewgate-jar <file>] [--digest <file>] [--verbose]
 //                    [<class>...]
 //
 // A host of the bridge: it starts the Java VM (JVMHandler) with the class
@@ -30,7 +30,8 @@ namespace {
 
 const char* const usage =
     "usage: brewgate-proxies --out <folder> [--classpath <path>] [--jar <file>]... [--package <name>]...\n"
-    "                        [--module <name>]... [--all-header <name>] [--brewgate-jar <file>] [--verbose]\n"
+    "                        [--module <name>]... [--all-header <name>] [--brewgate-jar <file>] [--digest <file>]\n"
+    "                        [--verbose]\n"
     "                        [<class>...]\n"
     "  <class>             a class (java.util.ArrayList or java/util/ArrayList; nested: java.util.Map$Entry),\n"
     "                      with its public nested classes\n"
@@ -41,6 +42,7 @@ const char* const usage =
     "  --out <folder>      where the headers go (<folder>/java/util/ArrayList.hpp)\n"
     "  --all-header <name> the header including all the others (default brewgate_proxies.hpp)\n"
     "  --brewgate-jar <f>  the bridge's brewgate.jar (default: the installed one beside this program)\n"
+    "  --digest <file>     a digest of every file written, rewritten only when it changes (for build tools)\n"
     "  --verbose           keep the bridge's trace lines on standard output\n";
 
 // Discards what the bridge writes to std::cout (its trace lines).
@@ -91,6 +93,7 @@ struct Options {
     std::string out;
     std::string allHeader = "brewgate_proxies.hpp";
     std::string brewgateJar;
+    std::string digest;
     bool verbose = false;
 };
 
@@ -116,6 +119,8 @@ Options parse(int argc, char** argv) {
             options.out = value();
         } else if (arg == "--all-header") {
             options.allHeader = value();
+        } else if (arg == "--digest") {
+            options.digest = value();
         } else if (arg == "--brewgate-jar") {
             options.brewgateJar = value();
         } else if (arg == "--verbose") {
@@ -205,6 +210,8 @@ int run(const Options& options) {
     }
     const auto reflected = Clock::now();
     const proxies::Written written = proxies::emitAll(classes, options.out, options.allHeader);
+    if (!options.digest.empty())
+        proxies::writeIfChanged(options.digest, written.digest + "\n");
     const auto done = Clock::now();
     auto ms = [](Clock::duration d) { return std::chrono::duration_cast<std::chrono::milliseconds>(d).count(); };
     std::cerr << "brewgate-proxies: " << written.classes << " classes, " << written.methods
