@@ -622,8 +622,6 @@ ClassText emitClass(const Emitter& emitter, const ClassModel& model) {
     return out;
 }
 
-// Writes text to path unless the file holds it already (so that what
-// includes it is not rebuilt).
 void writeFile(const std::filesystem::path& path, const std::string& text) {
     {
         std::ifstream existing(path, std::ios::binary);
@@ -641,11 +639,23 @@ void writeFile(const std::filesystem::path& path, const std::string& text) {
         throw std::runtime_error("cannot write " + path.string());
 }
 
+// FNV-1a over the bytes, continued from hash.
+std::uint64_t fnv(std::uint64_t hash, const std::string& bytes) {
+    for (char c : bytes) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 0x100000001b3ULL;
+    }
+    return hash;
+}
+
 }  // namespace
+
+void writeIfChanged(const std::string& path, const std::string& text) { writeFile(path, text); }
 
 Written emitAll(const ClassSet& classes, const std::string& outDir, const std::string& allHeader) {
     const Emitter emitter(classes);
     Written written;
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
     std::string guard = "BREWGATE_PROXIES_ALL_";
     for (char c : allHeader)
         guard += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
@@ -655,6 +665,7 @@ Written emitAll(const ClassSet& classes, const std::string& outDir, const std::s
         const ClassText made = emitClass(emitter, entry.second);
         const std::string& header = emitter.nameOf(entry.first).header;
         writeFile(std::filesystem::path(outDir) / header, made.text);
+        hash = fnv(fnv(hash, header + '\n'), made.text);
         all += "#include <" + header + ">\n";
         ++written.classes;
         written.methods += made.methods;
@@ -663,6 +674,10 @@ Written emitAll(const ClassSet& classes, const std::string& outDir, const std::s
     }
     all += "\n#endif\n";
     writeFile(std::filesystem::path(outDir) / allHeader, all);
+    hash = fnv(fnv(hash, allHeader + '\n'), all);
+    char digest[17];
+    std::snprintf(digest, sizeof digest, "%016llx", static_cast<unsigned long long>(hash));
+    written.digest = digest;
     return written;
 }
 
