@@ -350,11 +350,18 @@ TEST_F(TypedValues, ConstructorsAndCasts) {
     expectFailures({{"a list cast to an Iterator", [&] { brewgate::cast<Iterator>(list); }, Kind::BridgeError,
                      "an object of java.util.ArrayList is not an instance of java/util/Iterator"},
                     {"a tag made of a Ref of another class", [&] { Iterator it{Ref(list.get())}; }, Kind::BridgeError,
-                     "an object of java.util.ArrayList is not an instance of java/util/Iterator"}},
+                     "an object of java.util.ArrayList is not an instance of java/util/Iterator"},
+                    {"a Method called on a tag of another class",
+                     [&] {
+                         Iterator it = brewgate::call<Iterator>(asList, "iterator");
+                         Method<int()>("java/util/List", "size")(it);
+                     },
+                     Kind::BridgeError, "size of java/util/List called on an object of another class"}},
                    env());
 }
 
-// One call site serves every class and method name it is given, in any order.
+// One call site serves every class and method name it is given, in any
+// order (BridgeTarget.sum adds, TypedTarget.sum multiplies).
 TEST_F(TypedValues, ACallSiteServesEveryNameAndClass) {
     struct Case {
         const char* className;
@@ -365,6 +372,7 @@ TEST_F(TypedValues, ACallSiteServesEveryNameAndClass) {
         {"java/lang/Math", "max", 3, 7, 7},
         {"java/lang/Math", "min", 3, 7, 3},
         {bridgeTarget, "sum", 3, 7, 10},
+        {typedTarget, "sum", 3, 7, 21},
         {"java/lang/Math", "max", -1, -2, -1},
         {"java/lang/Integer", "compare", 1, 2, -1},
     };

@@ -145,9 +145,9 @@
 // Method and field IDs and classes are resolved once per (class, name,
 // descriptor) and kept, for calls on any thread, until the VM's end (a
 // registry under a mutex; Java code that a lookup runs, a static
-// initialiser, runs outside it). Each call template also keeps the last
-// method it resolved (an atomic pointer), so a call by name in a loop makes
-// no lookup and allocates nothing. Method, StaticMethod, Constructor, Field
+// initialiser, runs outside it). Each by-name template (calls, constructs,
+// field reads and writes) also keeps the last member it resolved (an atomic
+// pointer), so a use by name in a loop makes no lookup and allocates nothing. Method, StaticMethod, Constructor, Field
 // and StaticField values hold what the registry holds and are valid until
 // the VM's end.
 //
@@ -716,6 +716,26 @@ inline const Resolved* objectAt(CallSite& site, JNIEnv* env, jobject target, con
     return resolved;
 }
 
+inline const Resolved* fieldAt(CallSite& site, JNIEnv* env, const char* className, const char* field,
+                               const char* descriptor) {
+    const Resolved* last = site.last();
+    if (last != nullptr && sameName(last->name, field) && sameName(last->className, className))
+        return last;
+    const Resolved* resolved = fieldOf(env, className, field, descriptor, true);
+    site.remember(resolved);
+    return resolved;
+}
+
+inline const Resolved* objectFieldAt(CallSite& site, JNIEnv* env, jobject target, const char* field,
+                                     const char* descriptor) {
+    const Resolved* last = site.last();
+    if (last != nullptr && sameName(last->name, field) && env->IsInstanceOf(target, last->owner))
+        return last;
+    const Resolved* resolved = fieldOfObject(env, target, field, descriptor);
+    site.remember(resolved);
+    return resolved;
+}
+
 }  // namespace typed_detail
 
 template <typename R, typename... Args>
@@ -978,12 +998,20 @@ private:
 
 template <typename T>
 T getStaticField(const char* className, const char* fieldName) {
-    return StaticField<T>(className, fieldName).get();
+    JNIEnv* env = typed_detail::callableEnv();
+    static typed_detail::CallSite site;
+    const typed_detail::Resolved* resolved =
+        typed_detail::fieldAt(site, env, className, fieldName, typed_detail::FieldDescriptorOf<T>::value.c_str());
+    return typed_detail::fieldValue<T>(env, nullptr, resolved->owner, resolved->field, fieldName);
 }
 
 template <typename T, typename V>
 void setStaticField(const char* className, const char* fieldName, V&& value) {
-    StaticField<T>(className, fieldName).set(std::forward<V>(value));
+    JNIEnv* env = typed_detail::callableEnv();
+    static typed_detail::CallSite site;
+    const typed_detail::Resolved* resolved =
+        typed_detail::fieldAt(site, env, className, fieldName, typed_detail::FieldDescriptorOf<T>::value.c_str());
+    typed_detail::setFieldValue<T>(env, nullptr, resolved->owner, resolved->field, std::forward<V>(value));
 }
 
 // A field of the object's own class (or one it inherits).
@@ -993,8 +1021,9 @@ T getField(const Object& object, const char* fieldName) {
     if (target == nullptr)
         typed_detail::throwNullTarget(fieldName);
     JNIEnv* env = typed_detail::callableEnv();
-    const typed_detail::Resolved* resolved =
-        typed_detail::fieldOfObject(env, target, fieldName, typed_detail::FieldDescriptorOf<T>::value.c_str());
+    static typed_detail::CallSite site;
+    const typed_detail::Resolved* resolved = typed_detail::objectFieldAt(
+        site, env, target, fieldName, typed_detail::FieldDescriptorOf<T>::value.c_str());
     return typed_detail::fieldValue<T>(env, target, nullptr, resolved->field, fieldName);
 }
 
@@ -1004,8 +1033,9 @@ void setField(const Object& object, const char* fieldName, V&& value) {
     if (target == nullptr)
         typed_detail::throwNullTarget(fieldName);
     JNIEnv* env = typed_detail::callableEnv();
-    const typed_detail::Resolved* resolved =
-        typed_detail::fieldOfObject(env, target, fieldName, typed_detail::FieldDescriptorOf<T>::value.c_str());
+    static typed_detail::CallSite site;
+    const typed_detail::Resolved* resolved = typed_detail::objectFieldAt(
+        site, env, target, fieldName, typed_detail::FieldDescriptorOf<T>::value.c_str());
     typed_detail::setFieldValue<T>(env, target, nullptr, resolved->field, std::forward<V>(value));
 }
 

@@ -46,4 +46,7 @@ public class TypedTarget {
     }
 
     public static String[] noWords() { return null; }
+
+    /** BridgeTarget.sum's name and descriptor, another result. */
+    public static int sum(int a, int b) { return a * b; }
 }
