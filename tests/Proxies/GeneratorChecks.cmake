@@ -5,6 +5,8 @@
 #                 check, which must report nothing.
 #   UnknownClass  a class that is on no class path: status not 0, and one
 #                 line on standard error that names the class.
+#   Module        --module java.sql: the classes of both packages it
+#                 exports (java.sql, javax.sql), none of another package.
 file(REMOVE_RECURSE "${WORK_DIR}")
 if(CHECK STREQUAL "SameBytes")
   foreach(run first second)
@@ -50,6 +52,23 @@ elseif(CHECK STREQUAL "UnknownClass")
     message(FATAL_ERROR "the failed run wrote ${WORK_DIR}")
   endif()
   message(STATUS "status ${status}: ${errors}")
+elseif(CHECK STREQUAL "Module")
+  execute_process(COMMAND "${GENERATOR}" --out "${WORK_DIR}" --module java.sql
+                  RESULT_VARIABLE status ERROR_VARIABLE errors)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "the run failed (${status}): ${errors}")
+  endif()
+  foreach(header java/sql/Connection.hpp java/sql/DriverManager.hpp javax/sql/DataSource.hpp javax/sql/RowSet.hpp)
+    if(NOT EXISTS "${WORK_DIR}/${header}")
+      message(FATAL_ERROR "${header} was not generated: ${errors}")
+    endif()
+  endforeach()
+  file(GLOB folders LIST_DIRECTORIES true RELATIVE "${WORK_DIR}" "${WORK_DIR}/*" "${WORK_DIR}/*/*")
+  list(FILTER folders EXCLUDE REGEX "\\.hpp$|^\\.")
+  if(NOT folders STREQUAL "java;java/sql;javax;javax/sql")
+    message(FATAL_ERROR "folders of other packages: ${folders}")
+  endif()
+  message(STATUS "${errors}")
 else()
   message(FATAL_ERROR "unknown CHECK ${CHECK}")
 endif()
