@@ -161,14 +161,14 @@ int run(const Options& options) {
     std::vector<std::string> named;
     for (const std::string& name : options.classes)
         named.push_back(slashed(name));
-    for (const std::string& name : named) {
-        const proxies::Loaded loaded = proxies::probe(name);
+    for (std::size_t i = 0; i < named.size(); ++i) {
+        const proxies::Loaded loaded = proxies::probe(named[i]);
         if (!loaded.found)
-            throw proxies::UsageError("unknown class " + options.classes[static_cast<std::size_t>(&name - named.data())] +
-                                      " (not on the class path: " + loaded.why + ")");
+            throw proxies::UsageError("unknown class " + options.classes[i] + " (not on the class path: " + loaded.why +
+                                      ")");
         if (!loaded.accessible)
-            throw proxies::UsageError("class " + name + " is not generated: " + loaded.why);
-        wanted.insert(name);
+            throw proxies::UsageError("class " + options.classes[i] + " is not generated: " + loaded.why);
+        wanted.insert(named[i]);
     }
     std::vector<std::string> listed;
     for (const std::string& jar : options.jars)
