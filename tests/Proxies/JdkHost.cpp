@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -53,6 +54,9 @@ void calls() {
     {
         auto closing = brewgate::proxies::closing(reader);
         expect(reader.readLine(), "first", "java.io");
+        expect(reader.readLine(), "second", "java.io");
+        const std::optional<std::string> end = brewgate::call<std::optional<std::string>>(reader, "readLine");
+        expect(end ? *end : "null", "null", "a null String by name (docs/PROXIES.md)");
     }
     try {
         reader.readLine();
