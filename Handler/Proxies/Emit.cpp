@@ -142,7 +142,9 @@ struct Parameter {
     std::string type;
     std::string carrier;
     std::string argument;
-    bool boolean = false;  // a template parameter that only bool satisfies (type is its name)
+    std::string templateName;  // a template parameter's name, or empty
+    std::string constraint;    // what the template parameter must satisfy
+    std::string key;           // what tells overloads apart in C++ (empty: type)
 };
 
 struct Result {
@@ -203,7 +205,7 @@ public:
     }
 
     Parameter parameter(const std::string& d, std::size_t index, bool varargs, std::set<std::string>& uses,
-                        bool booleanTemplates = true) const {
+                        bool templates = true) const {
         const std::string p = "p" + std::to_string(index);
         if (varargs) {
             const std::string element = d.substr(1);
@@ -220,8 +222,10 @@ public:
         // A boolean parameter of a method takes bool alone: a plain bool
         // parameter would take a const char* (a standard conversion, which
         // beats the conversion to string_view of a String overload).
-        if (d == "Z" && booleanTemplates)
-            return {"B" + std::to_string(index), "bool", p, true};
+        if (d == "Z" && templates) {
+            const std::string name = "B" + std::to_string(index);
+            return {name, "bool", p, name, "::brewgate::proxies::isBool<" + name + ">", "bool"};
+        }
         if (isPrimitive(d))
             return {primitiveType(d[0]), primitiveType(d[0]), p};
         if (d == stringDescriptor)
@@ -230,7 +234,16 @@ public:
             return {"const ::brewgate::Array<" + elementType(d.substr(1), uses) + ">&", "::brewgate::Ref", p};
         if (generated(d)) {
             uses.insert(classOf(d));
-            return {"const " + nameOf(classOf(d)).qualified + "&", "::brewgate::Ref", p};
+            const std::string& type = nameOf(classOf(d)).qualified;
+            if (!templates)
+                return {"const " + type + "&", "::brewgate::Ref", p};
+            // An object of the class or of a generated subclass or
+            // implementation, taken as it is (no conversion, no new
+            // reference), and preferred, as in Java, to an overload that
+            // takes a Ref.
+            const std::string name = "O" + std::to_string(index);
+            return {"const " + name + "&", "::brewgate::Ref", "static_cast<const ::brewgate::Ref&>(" + p + ")", name,
+                    "::brewgate::proxies::converts<" + name + ", " + type + ">", "const " + type + "&"};
         }
         return {"const ::brewgate::Ref&", "::brewgate::Ref", p};
     }
@@ -316,7 +329,7 @@ ClassText emitClass(const Emitter& emitter, const ClassModel& model) {
                                                    method.isVarArgs && i + 1 == method.parameters.size(), uses));
         std::vector<std::string> declared, carriers;
         for (const Parameter& p : parameters) {
-            declared.push_back(p.type);
+            declared.push_back(p.key.empty() ? p.type : p.key);
             carriers.push_back(p.carrier);
         }
         return std::make_pair(joined(declared, ", "), joined(carriers, ", "));
@@ -327,21 +340,24 @@ ClassText emitClass(const Emitter& emitter, const ClassModel& model) {
             list.push_back(parameters[i].type + " p" + std::to_string(i));
         return joined(list, ", ");
     };
-    // The template head of a member with boolean parameters: in the class
-    // (with the constraint) and at its definition.
+    // The template head of a member with boolean or generated-class
+    // parameters: in the class (with the constraints) and at its definition.
     auto templateHead = [](const std::vector<Parameter>& parameters, bool inClass) {
-        std::vector<std::string> names;
-        for (const Parameter& p : parameters)
-            if (p.boolean)
-                names.push_back(p.type);
-        if (names.empty())
-            return std::string();
+        std::vector<std::string> constraints;
         std::string head = "template <";
-        for (const std::string& name : names)
-            head += "typename " + name + ", ";
+        for (const Parameter& p : parameters)
+            if (!p.templateName.empty()) {
+                head += "typename " + p.templateName + ", ";
+                constraints.push_back(p.constraint);
+            }
+        if (constraints.empty())
+            return std::string();
+        // A non-type parameter, so that the constraints are part of the
+        // signature (overloads that differ in them only are distinct).
+        head += "::brewgate::proxies::Accepts<" + joined(constraints, ", ") + ">";
         if (inClass)
-            return "    " + head + "typename = ::brewgate::proxies::Booleans<" + joined(names, ", ") + ">>\n";
-        return head + "typename>\n";
+            return "    " + head + " = 0>\n";
+        return head + ">\n";
     };
     auto argumentList = [](const std::vector<Parameter>& parameters, bool leadingComma) {
         std::string list;

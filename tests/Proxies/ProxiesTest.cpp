@@ -164,6 +164,10 @@ TEST_F(Proxies, Overloads) {
         {"Object", [&] { return o.pick(Square::make(1.0)); }, "Object proxytest.Square"},
         {"Runnable: the same C++ types as Object, named by the Java types", [&] { return o.pick_Runnable(Ref()); },
          "Runnable"},
+        {"the most specific, as in Java: a Square to Shape, not to Object",
+         [] { return Overloads::shape(Square::make(1.0)); }, "Shape square"},
+        {"a Shape to Shape", [] { return Overloads::shape(Shape::unit()); }, "Shape square"},
+        {"a Ref to Object", [] { return Overloads::shape(Ref(Shape::unit().get())); }, "Object"},
         {"long[] beside int[]", [] { return Overloads::sum(brewgate::Array<long long>::from({1, 2})); }, "long[] 3"},
         {"Runnable[]: the same C++ types as Object[]", [] {
              return thrownBy([] { Overloads::count_RunnableArray(brewgate::Array<Ref>()); });

@@ -75,10 +75,17 @@ private:
 
 }  // namespace detail
 
-// The constraint of a generated member's boolean parameters: bool alone,
-// neither a pointer (a string literal for a String overload) nor a number.
-template <typename... B>
-using Booleans = std::enable_if_t<(std::is_same_v<B, bool> && ...)>;
+// The constraints of a generated member's template parameters. A boolean
+// parameter takes bool alone, neither a pointer (a string literal, for a
+// String overload) nor a number. A parameter of a generated class C takes
+// an object of C or of a class that converts to C (a generated subclass or
+// implementation), as it is: a better match than an overload's Ref.
+template <typename T>
+constexpr bool isBool = std::is_same_v<T, bool>;
+template <typename T, typename C>
+constexpr bool converts = std::is_base_of_v<Ref, T> && (std::is_base_of_v<C, T> || std::is_convertible_v<const T&, C>);
+template <bool... Conditions>
+using Accepts = std::enable_if_t<(Conditions && ...), int>;
 
 // An instance method resolved once by its exact descriptor, called as
 // Typed.h's Method::unchecked calls: the generated classes call it on their

@@ -23,6 +23,9 @@ public class Overloads {
     public static String sum(int[] values) { int s = 0; for (int v : values) s += v; return "int[] " + s; }
     public static String sum(long[] values) { long s = 0; for (long v : values) s += v; return "long[] " + s; }
 
+    public static String shape(Object value) { return "Object"; }
+    public static String shape(Shape value) { return "Shape " + value.name(); }
+
     public static String count(Object[] values) { return "Object[] " + values.length; }
     public static String count(Runnable[] values) { return "Runnable[] " + values.length; }
 
