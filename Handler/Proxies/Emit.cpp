@@ -142,9 +142,9 @@ struct Parameter {
     std::string type;
     std::string carrier;
     std::string argument;
-    std::string templateName;  // a template parameter's name, or empty
-    std::string constraint;    // what the template parameter must satisfy
-    std::string key;           // what tells overloads apart in C++ (empty: type)
+    std::string templateName = {};  // a template parameter's name, or empty
+    std::string constraint = {};    // what the template parameter must satisfy
+    std::string key = {};           // what tells overloads apart in C++ (empty: type)
 };
 
 struct Result {
@@ -205,7 +205,7 @@ public:
     }
 
     Parameter parameter(const std::string& d, std::size_t index, bool varargs, std::set<std::string>& uses,
-                        bool templates = true) const {
+                        bool templates = true, bool objectTemplates = false) const {
         const std::string p = "p" + std::to_string(index);
         if (varargs) {
             const std::string element = d.substr(1);
@@ -235,9 +235,9 @@ public:
         if (generated(d)) {
             uses.insert(classOf(d));
             const std::string& type = nameOf(classOf(d)).qualified;
-            if (!templates)
+            if (!templates || !objectTemplates)
                 return {"const " + type + "&", "::brewgate::Ref", p};
-            // An object of the class or of a generated subclass or
+            // The twin's parameter: an object of a generated subclass or
             // implementation, taken as it is (no conversion, no new
             // reference), and preferred, as in Java, to an overload that
             // takes a Ref.
@@ -322,11 +322,13 @@ ClassText emitClass(const Emitter& emitter, const ClassModel& model) {
     std::vector<Member> members;
     ClassText out;
 
-    auto signatureOf = [&](const MethodModel& method, std::vector<Parameter>& parameters) {
+    auto signatureOf = [&](const MethodModel& method, std::vector<Parameter>& parameters,
+                           bool objectTemplates = false) {
         parameters.clear();
         for (std::size_t i = 0; i < method.parameters.size(); ++i)
             parameters.push_back(emitter.parameter(method.parameters[i], i,
-                                                   method.isVarArgs && i + 1 == method.parameters.size(), uses));
+                                                   method.isVarArgs && i + 1 == method.parameters.size(), uses,
+                                                   true, objectTemplates));
         std::vector<std::string> declared, carriers;
         for (const Parameter& p : parameters) {
             declared.push_back(p.key.empty() ? p.type : p.key);
@@ -358,6 +360,46 @@ ClassText emitClass(const Emitter& emitter, const ClassModel& model) {
         if (inClass)
             return "    " + head + " = 0>\n";
         return head + ">\n";
+    };
+    // A member with a parameter of a generated class has a twin whose such
+    // parameters are templates (see parameter()): the member itself takes
+    // the class's own objects (and wins a tie, being no template), the
+    // twin the objects of classes that convert to it, as they are.
+    auto hasObjectTemplate = [](const std::vector<Parameter>& parameters) {
+        for (const Parameter& p : parameters)
+            if (!p.templateName.empty() && p.templateName[0] == 'O')
+                return true;
+        return false;
+    };
+    // A twin's parameter of class C leaves to another overload of the same
+    // name and arity what that one takes more specifically at the same
+    // position (a subclass or subinterface D of C): an object that
+    // converts to D is not taken here, as Java picks the most specific
+    // method (append(CharSequence), not append(Object), for a
+    // StringBuilder).
+    auto refineTwin = [&](const MethodModel& method, const std::string& cppName,
+                          const std::vector<std::pair<const MethodModel*, std::string>>& named,
+                          std::vector<Parameter>& parameters) {
+        for (std::size_t i = 0; i < parameters.size(); ++i) {
+            if (parameters[i].templateName.empty() || parameters[i].templateName[0] != 'O')
+                continue;
+            const std::string own = Emitter::classOf(method.parameters[i]);
+            std::set<std::string> narrower;
+            for (const auto& other : named) {
+                if (other.first == &method || other.second != cppName ||
+                    other.first->parameters.size() != method.parameters.size())
+                    continue;
+                const std::string& d = other.first->parameters[i];
+                if (d == stringDescriptor || !emitter.generated(d) || Emitter::classOf(d) == own)
+                    continue;
+                const std::vector<std::string>& supers = emitter.classes_.at(Emitter::classOf(d)).supertypes;
+                if (std::find(supers.begin(), supers.end(), own) != supers.end())
+                    narrower.insert(Emitter::classOf(d));
+            }
+            for (const std::string& d : narrower)
+                parameters[i].constraint += ", !::brewgate::proxies::converts<" + parameters[i].templateName + ", " +
+                                            emitter.nameOf(d).qualified + ">";
+        }
     };
     auto argumentList = [](const std::vector<Parameter>& parameters, bool leadingComma) {
         std::string list;
@@ -395,10 +437,16 @@ ClassText emitClass(const Emitter& emitter, const ClassModel& model) {
         std::vector<const MethodModel*> all;
         for (const MethodModel& constructor : model.constructors)
             all.push_back(&constructor);
-        for (const auto& entry : nameOverloads("make", all)) {
-            const MethodModel& constructor = *entry.first;
+        const auto named = nameOverloads("make", all);
+        for (const auto& entry : named) {
+          const MethodModel& constructor = *entry.first;
+          for (const bool twin : {false, true}) {
             std::vector<Parameter> parameters;
-            const std::string carriers = signatureOf(constructor, parameters).second;
+            const std::string carriers = signatureOf(constructor, parameters, twin).second;
+            if (twin && !hasObjectTemplate(parameters))
+                continue;
+            if (twin)
+                refineTwin(constructor, entry.second, named, parameters);
             Member member;
             member.declaration = templateHead(parameters, true) + "    static " + S + " " + entry.second + "(" +
                                  parameterList(parameters) + ");\n";
@@ -408,7 +456,8 @@ ClassText emitClass(const Emitter& emitter, const ClassModel& model) {
                                 ");\n    return " + S + "(::brewgate::typed_detail::Trusted{}, resolved(" +
                                 argumentList(parameters, false) + "));\n}\n";
             members.push_back(std::move(member));
-            ++out.methods;
+          }
+          ++out.methods;
         }
     }
 
@@ -420,10 +469,16 @@ ClassText emitClass(const Emitter& emitter, const ClassModel& model) {
         std::string base = identifier(group.first);
         while (used.count(base) != 0)
             base += '_';
-        for (const auto& entry : nameOverloads(base, group.second)) {
-            const MethodModel& method = *entry.first;
+        const auto named = nameOverloads(base, group.second);
+        for (const auto& entry : named) {
+          const MethodModel& method = *entry.first;
+          for (const bool twin : {false, true}) {
             std::vector<Parameter> parameters;
-            const std::string carriers = signatureOf(method, parameters).second;
+            const std::string carriers = signatureOf(method, parameters, twin).second;
+            if (twin && !hasObjectTemplate(parameters))
+                continue;
+            if (twin)
+                refineTwin(method, entry.second, named, parameters);
             const Result r = emitter.result(method.result, uses);
             const std::string call = "resolved(" +
                                      std::string(method.isStatic ? "" : "::brewgate::Ref::get()") +
@@ -446,7 +501,8 @@ ClassText emitClass(const Emitter& emitter, const ClassModel& model) {
                                 ")> resolved(" + literal(model.name) + ", " + literal(method.name) + ", " +
                                 literal(method.descriptor()) + ");\n" + body + "}\n";
             members.push_back(std::move(member));
-            ++out.methods;
+          }
+          ++out.methods;
         }
     }
 

@@ -41,6 +41,11 @@ void calls() {
     lang::StringBuilder builder = lang::StringBuilder::make("a");
     builder.append(true).append(u'-').append(42LL).append("b").append(2.5);
     expect(builder.toString(), "atrue-42b2.5", "StringBuilder's overloads");
+    // Overloads of generated classes: the exact class, and one that converts.
+    lang::StringBuilder joined = lang::StringBuilder::make("x");
+    joined.append(lang::StringBuffer::make("B")).append(lang::StringBuilder::make("S"));
+    expect(joined.toString(), "xBS", "append(StringBuffer), append(CharSequence) given a StringBuilder");
+    expect(std::to_string(lang::String::valueOf(u'q').size()), "1", "String.valueOf(char)");
     expect(std::to_string(lang::Integer::MAX_VALUE), "2147483647", "a constant");
     expect(lang::String::valueOf(7), "7", "a static String method");
     static_assert(lang::Math::PI == 3.141592653589793, "a double constant");
