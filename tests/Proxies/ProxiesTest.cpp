@@ -374,7 +374,8 @@ TEST_F(Proxies, IterableAndAutoCloseable) {
 
 // Generated calls, once each has resolved its member: no allocation on the
 // caller's side (instance, static and interface methods, a generated
-// parameter, an array parameter, instance and static fields).
+// parameter given its own class and a subclass, an array parameter,
+// instance and static fields).
 TEST_F(Proxies, CallsAllocateNothingOnceResolved) {
     Square square = Square::make(2.0);
     Shape shape = Square::make(3.0);
@@ -384,6 +385,7 @@ TEST_F(Proxies, CallsAllocateNothingOnceResolved) {
     brewgate::Array<int> numbers = Arrays::range(3);
     const auto calls = [&] {
         double sum = square.area() + shape.area();
+        sum += Square::areaOf(square) + Square::areaOf(shape);  // the template twin, and the member itself
         sum += small.compareTo(big) + comparable.compareTo(big);
         sum += Arrays::length(numbers);
         fields.set_count(2);
