@@ -43,6 +43,7 @@ test_packages=(
   g++-aarch64-linux-gnu    # the arm64 Linux cross compiler
   qemu-user                # runs the arm64 programs (qemu-aarch64)
   libcommons-csv-java      # Apache Commons CSV's jar, the Java library examples/csv_host uses (and its test)
+  libh2-java               # H2, the embedded database examples/jdbc_host reaches through JDBC (and its test)
 )
 
 # The arm64 build unpacks Debian's arm64 JDK and zlib into its build tree

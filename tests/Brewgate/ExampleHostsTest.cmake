@@ -46,7 +46,11 @@ file(READ "${WORK_DIR}/echo_host/run/echo_host.log" log)
 if(NOT log MATCHES "\n\\[printLn\t:<Hallo aus Java>\\]\n")
   message(FATAL_ERROR "echo_host's log lacks Java's line:\n${log}")
 endif()
-foreach(program objects_host objects_letters)
+set(objects_programs objects_host objects_letters)
+if(NOT EMULATOR)
+  list(APPEND objects_programs objects_generated)  # generated on the build machine only
+endif()
+foreach(program IN LISTS objects_programs)
   build_and_run(objects_host ${program}
     "walked: eins zwei drei" "taken: java.lang.NumberFormatException: For input string: \"x\"")
 endforeach()

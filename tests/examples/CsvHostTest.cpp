@@ -53,4 +53,8 @@ TEST(CsvHost, ReportsTheRecordsAndWhatJavaThrewForAQuoteLeftOpen) { expectTheRep
 
 TEST(CsvHost, TheTypedTwinGivesTheSameReport) { expectTheReport(CSV_HOST_TYPED); }
 
+#ifdef CSV_HOST_GENERATED
+TEST(CsvHost, TheGeneratedTwinGivesTheSameReport) { expectTheReport(CSV_HOST_GENERATED); }
+#endif
+
 }  // namespace

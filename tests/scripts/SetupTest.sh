@@ -53,7 +53,7 @@ expect_missing run "$run"
 expect_missing bench "$run libbenchmark-dev python3"
 expect_missing test "$run libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev \
 g++-mingw-w64-x86-64-posix wine64 googletest dpkg-dev g++-aarch64-linux-gnu qemu-user \
-libcommons-csv-java" arm64
+libcommons-csv-java libh2-java" arm64
 
 if [ -s "$changes" ]; then
   echo "FAILED: setup.sh tried to change the system:"
