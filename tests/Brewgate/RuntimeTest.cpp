@@ -27,14 +27,17 @@ std::string property(Brewgate& bridge, const char* name) {
     return value;
 }
 
+// A Java version's feature number: "17" of "17.0.15" or "17.0.15+6-Debian".
+std::string majorOf(const std::string& version) { return version.substr(0, version.find_first_of(".+-")); }
+
 // The tests run Java 17: the JDK the project is built against, not another
 // one that LD_LIBRARY_PATH or the run path could slip in.
 TEST(JavaRuntime, TheTestsRunJava17) {
     java_side::ScratchDir dir;
     JVMHandler::setClasspath(BREWGATE_JAR);
     Brewgate bridge;
-    EXPECT_EQ(property(bridge, "java.specification.version"), "17");
-    EXPECT_EQ(property(bridge, "java.vm.specification.version"), "17");
+    EXPECT_EQ(majorOf(property(bridge, "java.version")), "17");
+    EXPECT_EQ(majorOf(property(bridge, "java.vm.version")), "17");
 }
 
 // "dir/*" stands for the jars in dir, in name order, as the java launcher
