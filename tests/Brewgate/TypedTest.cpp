@@ -9,6 +9,7 @@
 
 #include "BridgeSupport.h"
 #include "ThreadSupport.h"
+#include "TypedFailures.h"
 
 #include <gtest/gtest.h>
 
@@ -188,30 +189,8 @@ TEST_F(Typed, ANullStringResult) {
         << "an empty Ref passes Java's null";
 }
 
-enum class Kind { None, ClassNotFound, MethodNotFound, NullReference, BridgeError, JavaException };
-
-// What action threw, most derived first, and its what().
-Kind thrownBy(const std::function<void()>& action, std::string& message) {
-    try {
-        action();
-    } catch (const brewgate::ClassNotFound& e) {
-        message = e.what();
-        return Kind::ClassNotFound;
-    } catch (const brewgate::MethodNotFound& e) {
-        message = e.what();
-        return Kind::MethodNotFound;
-    } catch (const brewgate::NullReference& e) {
-        message = e.what();
-        return Kind::NullReference;
-    } catch (const brewgate::BridgeError& e) {
-        message = e.what();
-        return Kind::BridgeError;
-    } catch (const brewgate::JavaException& e) {
-        message = e.what();
-        return Kind::JavaException;
-    }
-    return Kind::None;
-}
+using java_side::Kind;
+using java_side::thrownBy;
 
 // Every kind of failure, with the start of its message; nothing is left
 // pending after any of them.

@@ -8,6 +8,7 @@
 #include "AllocationCount.h"
 #include "BridgeSupport.h"
 #include "ThreadSupport.h"
+#include "TypedFailures.h"
 
 #include <gtest/gtest.h>
 
@@ -40,26 +41,8 @@ const char* const typedTarget = "de/ormelo/brewgate/test/TypedTarget";
 
 using TypedValues = java_side::ThreadTest;
 
-enum class Kind { None, FieldNotFound, NullReference, BridgeError, JavaException };
-
-Kind thrownBy(const std::function<void()>& action, std::string& message) {
-    try {
-        action();
-    } catch (const brewgate::FieldNotFound& e) {
-        message = e.what();
-        return Kind::FieldNotFound;
-    } catch (const brewgate::NullReference& e) {
-        message = e.what();
-        return Kind::NullReference;
-    } catch (const brewgate::BridgeError& e) {
-        message = e.what();
-        return Kind::BridgeError;
-    } catch (const brewgate::JavaException& e) {
-        message = e.what();
-        return Kind::JavaException;
-    }
-    return Kind::None;
-}
+using java_side::Kind;
+using java_side::thrownBy;
 
 struct Failure {
     const char* what;

@@ -56,22 +56,7 @@ using typed_detail::throwNullTarget;
 
 // A local reference deleted at the end of its scope (an array made for a
 // varargs parameter).
-class Local {
-public:
-    Local(JNIEnv* env, jobject local) : env_(env), local_(local) {}
-    ~Local() {
-        if (local_ != nullptr)
-            env_->DeleteLocalRef(local_);
-    }
-    Local(Local&& other) noexcept : env_(other.env_), local_(std::exchange(other.local_, nullptr)) {}
-    Local(const Local&) = delete;
-    Local& operator=(const Local&) = delete;
-    jobject get() const { return local_; }
-
-private:
-    JNIEnv* env_;
-    jobject local_;
-};
+using Local = LocalRef<jobject>;
 
 }  // namespace detail
 
@@ -98,65 +83,23 @@ template <typename Signature>
 class InstanceCall;
 
 template <typename R, typename... P>
-class InstanceCall<R(P...)> {
+class InstanceCall<R(P...)> : private Method<R(P...)> {
 public:
     InstanceCall(const char* className, const char* methodName, const char* descriptor)
-        : resolved_(detail::methodOf(detail::callableEnv(), className, methodName, descriptor, false)) {}
+        : Method<R(P...)>(className, methodName, descriptor) {}
     template <typename... A>
     R operator()(jobject target, A&&... args) const {
-        if (target == nullptr)
-            detail::throwNullTarget(resolved_->name.c_str());
-        return typed_detail::invoke<R, P...>(detail::callableEnv(), target, nullptr, resolved_->method,
-                                             resolved_->name.c_str(), std::forward<A>(args)...);
+        return this->unchecked(target, std::forward<A>(args)...);
     }
-
-private:
-    const typed_detail::Resolved* resolved_;  // the registry's, kept to the VM's end
 };
 
-// A static method resolved once by its exact descriptor.
+// A static method, and a constructor, resolved once by their exact
+// descriptors: Typed.h's own, given the descriptor.
 template <typename Signature>
-class StaticCall;
+using StaticCall = StaticMethod<Signature>;
 
-template <typename R, typename... P>
-class StaticCall<R(P...)> {
-public:
-    StaticCall(const char* className, const char* methodName, const char* descriptor)
-        : resolved_(detail::methodOf(detail::callableEnv(), className, methodName, descriptor, true)) {}
-    template <typename... A>
-    R operator()(A&&... args) const {
-        return typed_detail::invoke<R, P...>(detail::callableEnv(), nullptr, resolved_->owner, resolved_->method,
-                                             resolved_->name.c_str(), std::forward<A>(args)...);
-    }
-
-private:
-    const typed_detail::Resolved* resolved_;
-};
-
-// A constructor resolved once by its exact descriptor.
 template <typename... P>
-class ConstructorCall {
-public:
-    ConstructorCall(const char* className, const char* descriptor)
-        : resolved_(detail::methodOf(detail::callableEnv(), className, "<init>", descriptor, false)) {}
-    template <typename... A>
-    Ref operator()(A&&... args) const {
-        static_assert(sizeof...(P) == sizeof...(A), "one argument per parameter");
-        JNIEnv* env = detail::callableEnv();
-        const std::array<typed_detail::Argument, sizeof...(P)> arguments{
-            typed_detail::JavaType<P>::argument(env, std::forward<A>(args))...};
-        std::array<jvalue, sizeof...(P) + 1> values{};
-        std::size_t at = 0;
-        for (const typed_detail::Argument& argument : arguments)
-            values[at++] = argument.value();
-        jobject made = env->NewObjectA(resolved_->owner, resolved_->method, values.data());
-        detail::throwIfPending(env);
-        return typed_detail::globalOf(env, made);
-    }
-
-private:
-    const typed_detail::Resolved* resolved_;
-};
+using ConstructorCall = Constructor<Ref(P...)>;
 
 // An instance field resolved once by its exact descriptor; T is bool, a
 // primitive C++ type, std::string or Ref (any object or array).
@@ -184,22 +127,7 @@ private:
 
 // A static field resolved once by its exact descriptor.
 template <typename T>
-class StaticField {
-public:
-    StaticField(const char* className, const char* fieldName, const char* descriptor)
-        : resolved_(typed_detail::fieldOf(detail::callableEnv(), className, fieldName, descriptor, true)) {}
-    T get() const {
-        return typed_detail::fieldValue<T>(detail::callableEnv(), nullptr, resolved_->owner, resolved_->field,
-                                           resolved_->name.c_str());
-    }
-    template <typename V>
-    void set(const V& value) const {
-        typed_detail::setFieldValue<T>(detail::callableEnv(), nullptr, resolved_->owner, resolved_->field, value);
-    }
-
-private:
-    const typed_detail::Resolved* resolved_;
-};
+using StaticField = ::brewgate::StaticField<T>;
 
 // One element of an object varargs parameter whose element class is E (a
 // generated class, or Ref for any object): an object of E or of a class
@@ -222,43 +150,6 @@ private:
 
 namespace detail {
 
-template <typename E>
-struct PrimitiveArray;
-
-#define BREWGATE_PROXY_ARRAY(Cpp, Jni, Name)                                                      \
-    template <>                                                                                  \
-    struct PrimitiveArray<Cpp> {                                                                 \
-        static jobject make(JNIEnv* env, const std::vector<Cpp>& elements, jsize length) {      \
-            Jni##Array array = env->New##Name##Array(length);                                    \
-            throwIfPending(env);                                                                 \
-            std::vector<Jni> values(elements.begin(), elements.end());                           \
-            env->Set##Name##ArrayRegion(array, 0, length, values.data());                        \
-            return array;                                                                        \
-        }                                                                                        \
-    }
-BREWGATE_PROXY_ARRAY(std::int8_t, jbyte, Byte);
-BREWGATE_PROXY_ARRAY(char16_t, jchar, Char);
-BREWGATE_PROXY_ARRAY(short, jshort, Short);
-BREWGATE_PROXY_ARRAY(int, jint, Int);
-BREWGATE_PROXY_ARRAY(long long, jlong, Long);
-BREWGATE_PROXY_ARRAY(float, jfloat, Float);
-BREWGATE_PROXY_ARRAY(double, jdouble, Double);
-#undef BREWGATE_PROXY_ARRAY
-
-template <>
-struct PrimitiveArray<bool> {
-    static jobject make(JNIEnv* env, const std::vector<bool>& elements, jsize length) {
-        jbooleanArray array = env->NewBooleanArray(length);
-        throwIfPending(env);
-        std::vector<jboolean> values;
-        values.reserve(elements.size());
-        for (bool element : elements)
-            values.push_back(element ? JNI_TRUE : JNI_FALSE);
-        env->SetBooleanArrayRegion(array, 0, length, values.data());
-        return array;
-    }
-};
-
 template <typename T>
 jsize lengthOf(const std::vector<T>& elements) {
     if (elements.size() > static_cast<std::size_t>(std::numeric_limits<jsize>::max()))
@@ -275,20 +166,12 @@ jsize lengthOf(const std::vector<T>& elements) {
 template <typename E>
 detail::Local varargs(const std::vector<E>& elements) {
     JNIEnv* env = detail::callableEnv();
-    return detail::Local(env, detail::PrimitiveArray<E>::make(env, elements, detail::lengthOf(elements)));
+    return detail::Local(env, Array<E>::localOf(env, elements));
 }
 
 inline detail::Local varargs(const std::vector<std::string_view>& elements) {
     JNIEnv* env = detail::callableEnv();
-    jclass stringClass = detail::classNamed(env, "java/lang/String");
-    detail::Local array(env, env->NewObjectArray(detail::lengthOf(elements), stringClass, nullptr));
-    detail::throwIfPending(env);
-    jsize at = 0;
-    for (std::string_view element : elements) {
-        detail::Local string(env, typed_detail::newString(env, element.data(), element.size()));
-        env->SetObjectArrayElement(static_cast<jobjectArray>(array.get()), at++, string.get());
-    }
-    return array;
+    return detail::Local(env, Array<std::string_view>::localOf(env, elements));
 }
 
 template <typename E>

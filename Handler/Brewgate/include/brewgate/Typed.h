@@ -637,20 +637,47 @@ R resultOf(JNIEnv* env, jobject target, jclass owner, jmethodID method, const jv
     }
 }
 
-// The one core of every call: the arguments converted (Strings and arrays
-// made and deleted after the call), the method called, the result converted.
+// A call's arguments as parameters of the types P: converted (Strings and
+// arrays made for them are deleted with this), and their jvalues.
+template <typename... P>
+class Arguments {
+public:
+    template <typename... A>
+    explicit Arguments([[maybe_unused]] JNIEnv* env, A&&... args) : held_{JavaType<P>::argument(env, std::forward<A>(args))...} {
+        static_assert(sizeof...(P) == sizeof...(A), "one argument per parameter");
+        std::size_t at = 0;
+        for (const Argument& argument : held_)
+            values_[at++] = argument.value();
+    }
+    const jvalue* values() const { return values_.data(); }
+
+private:
+    const std::array<Argument, sizeof...(P)> held_;
+    std::array<jvalue, sizeof...(P) + 1> values_{};
+};
+
+// The one core of every call: the arguments converted, the method called,
+// the result converted.
 template <typename R, typename... P, typename... A>
 R invoke(JNIEnv* env, jobject target, jclass owner, jmethodID method, const char* what, A&&... args) {
-    static_assert(sizeof...(P) == sizeof...(A), "one argument per parameter");
-    const std::array<Argument, sizeof...(P)> arguments{JavaType<P>::argument(env, std::forward<A>(args))...};
-    std::array<jvalue, sizeof...(P) + 1> values{};
-    std::size_t at = 0;
-    for (const Argument& argument : arguments)
-        values[at++] = argument.value();
+    const Arguments<P...> arguments(env, std::forward<A>(args)...);
     if constexpr (std::is_void_v<R>)
-        resultOf<R>(env, target, owner, method, values.data(), what);
+        resultOf<R>(env, target, owner, method, arguments.values(), what);
     else
-        return resultOf<R>(env, target, owner, method, values.data(), what);
+        return resultOf<R>(env, target, owner, method, arguments.values(), what);
+}
+
+// The one core of every construction: a new object of the resolved
+// constructor's class, as a Ref or a class type.
+template <typename Result, typename... P, typename... A>
+Result make(JNIEnv* env, const Resolved* constructor, A&&... args) {
+    const Arguments<P...> arguments(env, std::forward<A>(args)...);
+    jobject made = env->NewObjectA(constructor->owner, constructor->method, arguments.values());
+    throwIfPending(env);
+    if constexpr (std::is_same_v<Result, Ref>)
+        return globalOf(env, made);
+    else
+        return Result(Trusted{}, globalOf(env, made));
 }
 
 // Reading or writing a field throws nothing in Java (its class was
@@ -694,46 +721,55 @@ jobject targetOf(const LocalRef<Reference>& object) {
     return object.get();
 }
 
-// The site's method if it is the one asked for, else the registry's (which
-// the site then keeps).
-inline const Resolved* staticAt(CallSite& site, JNIEnv* env, const char* className, const char* method,
-                                const char* descriptor, bool isStatic) {
+// The site's member if it is the one asked for, else lookUp's (which the
+// site then keeps): by class and name, or by name on an object's class.
+template <typename LookUp>
+const Resolved* namedAt(CallSite& site, const char* className, const char* name, const LookUp& lookUp) {
     const Resolved* last = site.last();
-    if (last != nullptr && sameName(last->name, method) && sameName(last->className, className))
+    if (last != nullptr && sameName(last->name, name) && sameName(last->className, className))
         return last;
-    const Resolved* resolved = methodOf(env, className, method, descriptor, isStatic);
+    const Resolved* resolved = lookUp();
     site.remember(resolved);
     return resolved;
+}
+
+template <typename LookUp>
+const Resolved* ofObjectAt(CallSite& site, JNIEnv* env, jobject target, const char* name, const LookUp& lookUp) {
+    const Resolved* last = site.last();
+    if (last != nullptr && sameName(last->name, name) && env->IsInstanceOf(target, last->owner))
+        return last;
+    const Resolved* resolved = lookUp();
+    site.remember(resolved);
+    return resolved;
+}
+
+inline const Resolved* staticAt(CallSite& site, JNIEnv* env, const char* className, const char* method,
+                                const char* descriptor, bool isStatic) {
+    return namedAt(site, className, method, [&] { return methodOf(env, className, method, descriptor, isStatic); });
 }
 
 inline const Resolved* objectAt(CallSite& site, JNIEnv* env, jobject target, const char* method,
                                 const char* descriptor) {
-    const Resolved* last = site.last();
-    if (last != nullptr && sameName(last->name, method) && env->IsInstanceOf(target, last->owner))
-        return last;
-    const Resolved* resolved = methodOfObject(env, target, method, descriptor);
-    site.remember(resolved);
-    return resolved;
+    return ofObjectAt(site, env, target, method, [&] { return methodOfObject(env, target, method, descriptor); });
 }
 
 inline const Resolved* fieldAt(CallSite& site, JNIEnv* env, const char* className, const char* field,
                                const char* descriptor) {
-    const Resolved* last = site.last();
-    if (last != nullptr && sameName(last->name, field) && sameName(last->className, className))
-        return last;
-    const Resolved* resolved = fieldOf(env, className, field, descriptor, true);
-    site.remember(resolved);
-    return resolved;
+    return namedAt(site, className, field, [&] { return fieldOf(env, className, field, descriptor, true); });
 }
 
 inline const Resolved* objectFieldAt(CallSite& site, JNIEnv* env, jobject target, const char* field,
                                      const char* descriptor) {
-    const Resolved* last = site.last();
-    if (last != nullptr && sameName(last->name, field) && env->IsInstanceOf(target, last->owner))
-        return last;
-    const Resolved* resolved = fieldOfObject(env, target, field, descriptor);
-    site.remember(resolved);
-    return resolved;
+    return ofObjectAt(site, env, target, field, [&] { return fieldOfObject(env, target, field, descriptor); });
+}
+
+// The object's reference and the env for a call on it by name; null refused.
+template <typename Object>
+std::pair<jobject, JNIEnv*> targetAndEnv(const Object& object, const char* name) {
+    jobject target = targetOf(object);
+    if (target == nullptr)
+        throwNullTarget(name);
+    return {target, callableEnv()};
 }
 
 }  // namespace typed_detail
@@ -750,10 +786,7 @@ R callStatic(const char* className, const char* methodName, Args&&... args) {
 
 template <typename R, typename Object, typename... Args>
 R call(const Object& object, const char* methodName, Args&&... args) {
-    jobject target = typed_detail::targetOf(object);
-    if (target == nullptr)
-        typed_detail::throwNullTarget(methodName);
-    JNIEnv* env = typed_detail::callableEnv();
+    const auto [target, env] = typed_detail::targetAndEnv(object, methodName);
     static typed_detail::CallSite site;
     const typed_detail::Resolved* resolved =
         typed_detail::objectAt(site, env, target, methodName, typed_detail::DescriptorOf<R, Args...>::value.c_str());
@@ -768,17 +801,7 @@ Result constructWith(const char* className, const char* descriptor, A&&... args)
     JNIEnv* env = callableEnv();
     static CallSite site;
     const Resolved* constructor = staticAt(site, env, className, "<init>", descriptor, false);
-    const std::array<Argument, sizeof...(P)> arguments{JavaType<P>::argument(env, std::forward<A>(args))...};
-    std::array<jvalue, sizeof...(P) + 1> values{};
-    std::size_t at = 0;
-    for (const Argument& argument : arguments)
-        values[at++] = argument.value();
-    jobject made = env->NewObjectA(constructor->owner, constructor->method, values.data());
-    throwIfPending(env);
-    if constexpr (std::is_same_v<Result, Ref>)
-        return globalOf(env, made);
-    else
-        return Result(Trusted{}, globalOf(env, made));
+    return make<Result, P...>(env, constructor, std::forward<A>(args)...);
 }
 
 }  // namespace typed_detail
@@ -867,8 +890,12 @@ template <typename R, typename... P>
 class Method<R(P...)> {
 public:
     Method(const char* className, const char* methodName)
-        : check_(typed_detail::methodOf(typed_detail::callableEnv(), className, methodName,
-                                        typed_detail::DescriptorOf<R, P...>::value.c_str(), false)) {}
+        : Method(className, methodName, typed_detail::DescriptorOf<R, P...>::value.c_str()) {}
+    // The descriptor given, not derived from R(P...): for a caller that knows
+    // the declaration exactly and passes an object of a declared class as a
+    // Ref (P then names how each argument is converted).
+    Method(const char* className, const char* methodName, const char* descriptor)
+        : check_(typed_detail::methodOf(typed_detail::callableEnv(), className, methodName, descriptor, false)) {}
 
     // The object is asked to be an instance of the method's class (see
     // InstanceCheck): an object of another class would make the VM call
@@ -904,8 +931,10 @@ template <typename R, typename... P>
 class StaticMethod<R(P...)> {
 public:
     StaticMethod(const char* className, const char* methodName)
-        : resolved_(typed_detail::methodOf(typed_detail::callableEnv(), className, methodName,
-                                           typed_detail::DescriptorOf<R, P...>::value.c_str(), true)) {}
+        : StaticMethod(className, methodName, typed_detail::DescriptorOf<R, P...>::value.c_str()) {}
+    // The descriptor given, not derived (see Method).
+    StaticMethod(const char* className, const char* methodName, const char* descriptor)
+        : resolved_(typed_detail::methodOf(typed_detail::callableEnv(), className, methodName, descriptor, true)) {}
     template <typename... A>
     R operator()(A&&... args) const {
         return typed_detail::invoke<R, P...>(typed_detail::callableEnv(), nullptr, resolved_->owner,
@@ -924,26 +953,15 @@ template <typename Result, typename... P>
 class Constructor<Result(P...)> {
 public:
     explicit Constructor(const char* className)
-        : resolved_(typed_detail::methodOf(typed_detail::callableEnv(), className, "<init>",
-                                           typed_detail::DescriptorOf<void, P...>::value.c_str(), false)) {}
+        : Constructor(className, typed_detail::DescriptorOf<void, P...>::value.c_str()) {}
     template <typename R = Result, typename = std::enable_if_t<typed_detail::isClassType<R>>>
     Constructor() : Constructor(Result::className()) {}
+    // The descriptor given, not derived (see Method).
+    Constructor(const char* className, const char* descriptor)
+        : resolved_(typed_detail::methodOf(typed_detail::callableEnv(), className, "<init>", descriptor, false)) {}
     template <typename... A>
     Result operator()(A&&... args) const {
-        static_assert(sizeof...(P) == sizeof...(A), "one argument per parameter");
-        JNIEnv* env = typed_detail::callableEnv();
-        const std::array<typed_detail::Argument, sizeof...(P)> arguments{
-            typed_detail::JavaType<P>::argument(env, std::forward<A>(args))...};
-        std::array<jvalue, sizeof...(P) + 1> values{};
-        std::size_t at = 0;
-        for (const typed_detail::Argument& argument : arguments)
-            values[at++] = argument.value();
-        jobject made = env->NewObjectA(resolved_->owner, resolved_->method, values.data());
-        typed_detail::throwIfPending(env);
-        if constexpr (std::is_same_v<Result, Ref>)
-            return typed_detail::globalOf(env, made);
-        else
-            return Result(typed_detail::Trusted{}, typed_detail::globalOf(env, made));
+        return typed_detail::make<Result, P...>(typed_detail::callableEnv(), resolved_, std::forward<A>(args)...);
     }
 
 private:
@@ -980,8 +998,10 @@ template <typename T>
 class StaticField {
 public:
     StaticField(const char* className, const char* fieldName)
-        : resolved_(typed_detail::fieldOf(typed_detail::callableEnv(), className, fieldName,
-                                          typed_detail::FieldDescriptorOf<T>::value.c_str(), true)) {}
+        : StaticField(className, fieldName, typed_detail::FieldDescriptorOf<T>::value.c_str()) {}
+    // The descriptor given, not derived (see Method).
+    StaticField(const char* className, const char* fieldName, const char* descriptor)
+        : resolved_(typed_detail::fieldOf(typed_detail::callableEnv(), className, fieldName, descriptor, true)) {}
     T get() const {
         return typed_detail::fieldValue<T>(typed_detail::callableEnv(), nullptr, resolved_->owner, resolved_->field,
                                            resolved_->name.c_str());
@@ -1017,10 +1037,7 @@ void setStaticField(const char* className, const char* fieldName, V&& value) {
 // A field of the object's own class (or one it inherits).
 template <typename T, typename Object>
 T getField(const Object& object, const char* fieldName) {
-    jobject target = typed_detail::targetOf(object);
-    if (target == nullptr)
-        typed_detail::throwNullTarget(fieldName);
-    JNIEnv* env = typed_detail::callableEnv();
+    const auto [target, env] = typed_detail::targetAndEnv(object, fieldName);
     static typed_detail::CallSite site;
     const typed_detail::Resolved* resolved = typed_detail::objectFieldAt(
         site, env, target, fieldName, typed_detail::FieldDescriptorOf<T>::value.c_str());
@@ -1029,10 +1046,7 @@ T getField(const Object& object, const char* fieldName) {
 
 template <typename T, typename Object, typename V>
 void setField(const Object& object, const char* fieldName, V&& value) {
-    jobject target = typed_detail::targetOf(object);
-    if (target == nullptr)
-        typed_detail::throwNullTarget(fieldName);
-    JNIEnv* env = typed_detail::callableEnv();
+    const auto [target, env] = typed_detail::targetAndEnv(object, fieldName);
     static typed_detail::CallSite site;
     const typed_detail::Resolved* resolved = typed_detail::objectFieldAt(
         site, env, target, fieldName, typed_detail::FieldDescriptorOf<T>::value.c_str());
@@ -1581,10 +1595,7 @@ R callStatic(const char* className, const char* methodName, CheckedLetters<Lette
 
 template <typename R, typename Object, typename Letters, typename... Args>
 R call(const Object& object, const char* methodName, CheckedLetters<Letters>, Args&&... args) {
-    jobject target = typed_detail::targetOf(object);
-    if (target == nullptr)
-        typed_detail::throwNullTarget(methodName);
-    JNIEnv* env = typed_detail::callableEnv();
+    const auto [target, env] = typed_detail::targetAndEnv(object, methodName);
     static typed_detail::CallSite site;
     const typed_detail::Resolved* resolved = typed_detail::objectAt(
         site, env, target, methodName, typed_detail::LettersDescriptor<R, Letters>::value.c_str());
