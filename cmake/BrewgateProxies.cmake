@@ -14,16 +14,54 @@
 # target's sources are added: those added later are not). OUTPUT_DIR
 # defaults to <current binary dir>/<target>_proxies. docs/PROXIES.md holds
 # the rules of what is generated.
+#
+# The generator runs on the build machine. A native build runs the package's
+# own, Brewgate::brewgate-proxies. A cross build's package holds a program of
+# the target, so it runs the build machine's instead: BREWGATE_PROXIES_GENERATOR
+# names it (the brewgate-proxies of a native build or install of Brewgate,
+# which reads the classes with the build machine's JDK; Java classes are the
+# same on every machine). BREWGATE_PROXIES_GENERATOR, when set, is used in a
+# native build too.
+set(BREWGATE_PROXIES_GENERATOR "" CACHE FILEPATH
+  "brewgate-proxies of the build machine, which brewgate_add_proxies runs (a cross build needs one)")
+
+# Sets <command> to the generator to run and <depends> to what the step
+# depends on for it, or stops the configure with what to do.
+function(brewgate_proxies_generator command depends)
+  get_property(build_machine_target GLOBAL PROPERTY BREWGATE_BUILD_MACHINE_GENERATOR_TARGET)
+  get_property(build_machine_program GLOBAL PROPERTY BREWGATE_BUILD_MACHINE_GENERATOR)
+  if(BREWGATE_PROXIES_GENERATOR)
+    if(NOT EXISTS "${BREWGATE_PROXIES_GENERATOR}")
+      message(FATAL_ERROR "brewgate_add_proxies: BREWGATE_PROXIES_GENERATOR=${BREWGATE_PROXIES_GENERATOR} "
+                          "does not exist")
+    endif()
+    set(${command} "${BREWGATE_PROXIES_GENERATOR}" PARENT_SCOPE)
+    set(${depends} "${BREWGATE_PROXIES_GENERATOR}" PARENT_SCOPE)
+  elseif(build_machine_target)
+    # This project's own cross build: the generator built for the build
+    # machine beside it (Handler/CMakeLists.txt).
+    set(${command} "${build_machine_program}" PARENT_SCOPE)
+    set(${depends} "${build_machine_program}" ${build_machine_target} PARENT_SCOPE)
+  elseif(CMAKE_CROSSCOMPILING)
+    message(FATAL_ERROR "brewgate_add_proxies: this cross build's brewgate-proxies runs on the target, not here: "
+                        "pass -DBREWGATE_PROXIES_GENERATOR=<the build machine's brewgate-proxies> "
+                        "(from a native build or install of Brewgate ${Brewgate_VERSION})")
+  elseif(NOT TARGET Brewgate::brewgate-proxies)
+    message(FATAL_ERROR "brewgate_add_proxies: the generator Brewgate::brewgate-proxies is unknown "
+                        "(find_package(Brewgate) first)")
+  else()
+    set(${command} "$<TARGET_FILE:Brewgate::brewgate-proxies>" PARENT_SCOPE)
+    set(${depends} "$<TARGET_FILE:Brewgate::brewgate-proxies>" PARENT_SCOPE)
+  endif()
+endfunction()
+
 function(brewgate_add_proxies target)
   cmake_parse_arguments(arg "" "OUTPUT_DIR;ALL_HEADER"
     "CLASSES;PACKAGES;JARS;MODULES;CLASSPATH;DEPENDS" ${ARGN})
   if(arg_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "brewgate_add_proxies: unknown arguments ${arg_UNPARSED_ARGUMENTS}")
   endif()
-  if(NOT TARGET Brewgate::brewgate-proxies)
-    message(FATAL_ERROR "brewgate_add_proxies: the generator Brewgate::brewgate-proxies is unknown "
-                        "(find_package(Brewgate) first)")
-  endif()
+  brewgate_proxies_generator(generator generator_depends)
   if(NOT arg_OUTPUT_DIR)
     set(arg_OUTPUT_DIR "${CMAKE_CURRENT_BINARY_DIR}/${target}_proxies")
   endif()
@@ -33,9 +71,9 @@ function(brewgate_add_proxies target)
 
   set(stamp "${arg_OUTPUT_DIR}/.brewgate_proxies.stamp")
   set(digest "${arg_OUTPUT_DIR}/.brewgate_proxies.digest")
-  set(command $<TARGET_FILE:Brewgate::brewgate-proxies> --out "${arg_OUTPUT_DIR}" --all-header "${arg_ALL_HEADER}"
+  set(command ${generator} --out "${arg_OUTPUT_DIR}" --all-header "${arg_ALL_HEADER}"
               --digest "${digest}")
-  set(depends $<TARGET_FILE:Brewgate::brewgate-proxies> ${arg_DEPENDS})
+  set(depends ${generator_depends} ${arg_DEPENDS})
   if(TARGET brewgate_jar)
     # The build tree's generator starts its VM with the build tree's brewgate.jar.
     list(APPEND depends brewgate_jar)

@@ -1,5 +1,6 @@
 # cmake -DBUILD_DIR=<build> -DEXAMPLES=<examples/> -DWORK_DIR=<scratch> -DGENERATOR=<gen>
-#       [-DTOOLCHAIN=<toolchain file> -DEMULATOR=<command>] -P ExampleHostsTest.cmake
+#       [-DTOOLCHAIN=<toolchain file> -DEMULATOR=<command> -DPROXIES_GENERATOR=<build machine's>]
+#       -P ExampleHostsTest.cmake
 # The complete programs the docs show, built and run as a reader would: each
 # folder of examples/ named below is copied as it is, built with its own
 # CMakeLists.txt against an installed tree and run without LD_LIBRARY_PATH;
@@ -46,11 +47,7 @@ file(READ "${WORK_DIR}/echo_host/run/echo_host.log" log)
 if(NOT log MATCHES "\n\\[printLn\t:<Hallo aus Java>\\]\n")
   message(FATAL_ERROR "echo_host's log lacks Java's line:\n${log}")
 endif()
-set(objects_programs objects_host objects_letters)
-if(NOT EMULATOR)
-  list(APPEND objects_programs objects_generated)  # generated on the build machine only
-endif()
-foreach(program IN LISTS objects_programs)
+foreach(program objects_host objects_letters objects_generated)
   build_and_run(objects_host ${program}
     "walked: eins zwei drei" "taken: java.lang.NumberFormatException: For input string: \"x\"")
 endforeach()

@@ -1,7 +1,8 @@
 # cmake -DBUILD_DIR=<built tree> -DEXAMPLE_DIR=<examples/raw_jni_host> -DWORK_DIR=<scratch>
 #       -DGENERATOR=<generator> -DCXX=<C++ compiler> -DCPACK=<cpack> -DJAVA_MAJOR=<17>
 #       -DTREE=install|deb -DHOST_BUILD=find_package|pkg_config
-#       [-DTOOLCHAIN=<toolchain file> -DEMULATOR=<command>] -P InstallTest.cmake
+#       [-DTOOLCHAIN=<toolchain file> -DEMULATOR=<command> -DPROXIES_GENERATOR=<build machine's>]
+#       -P InstallTest.cmake
 # Puts the built tree where a host outside the source tree finds it, checks
 # its layout, then builds and runs the example hosts against it, with no
 # LD_LIBRARY_PATH for libjvm (a cross build's hosts: with its toolchain,
@@ -147,14 +148,25 @@ if(HOST_BUILD STREQUAL "find_package")
     -DCMAKE_BUILD_TYPE=Release "-DCMAKE_PREFIX_PATH=${prefix}" ${cross_options})
   run_step("building the example" "${CMAKE_COMMAND}" --build "${WORK_DIR}/build")
   run_example_hosts("${WORK_DIR}/build")
-  # The generator runs at the host's build time: not in a cross build.
-  if(NOT EMULATOR)
-    run_step("configuring the proxies example"
-      "${CMAKE_COMMAND}" -S "${EXAMPLE_DIR}/../proxies_host" -B "${WORK_DIR}/proxies" -G "${GENERATOR}"
-      -DCMAKE_BUILD_TYPE=Release "-DCMAKE_PREFIX_PATH=${prefix}")
-    run_step("building the proxies example" "${CMAKE_COMMAND}" --build "${WORK_DIR}/proxies")
-    run_proxies_host("${WORK_DIR}/proxies")
+  # The generator runs at the host's build time: in a cross build, the build
+  # machine's (cross_options names it). Not named, the configure stops and
+  # says how to name it: the installed generator is the target's.
+  if(EMULATOR)
+    set(unnamed_options ${cross_options})
+    list(FILTER unnamed_options EXCLUDE REGEX "^-DBREWGATE_PROXIES_GENERATOR=")
+    execute_process(COMMAND "${CMAKE_COMMAND}" -S "${EXAMPLE_DIR}/../proxies_host" -B "${WORK_DIR}/proxies_unnamed"
+      -G "${GENERATOR}" "-DCMAKE_PREFIX_PATH=${prefix}" ${unnamed_options}
+      RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    string(REGEX REPLACE "[ \n]+" " " output "${output}")  # CMake wraps the message
+    if(result EQUAL 0 OR NOT output MATCHES "pass -DBREWGATE_PROXIES_GENERATOR=<the build machine's brewgate-proxies>")
+      message(FATAL_ERROR "a cross host's configure without the build machine's generator (${result}):\n${output}")
+    endif()
   endif()
+  run_step("configuring the proxies example"
+    "${CMAKE_COMMAND}" -S "${EXAMPLE_DIR}/../proxies_host" -B "${WORK_DIR}/proxies" -G "${GENERATOR}"
+    -DCMAKE_BUILD_TYPE=Release "-DCMAKE_PREFIX_PATH=${prefix}" ${cross_options})
+  run_step("building the proxies example" "${CMAKE_COMMAND}" --build "${WORK_DIR}/proxies")
+  run_proxies_host("${WORK_DIR}/proxies")
   function(compile_with source result_variable)
     get_filename_component(name "${source}" NAME_WE)
     file(WRITE "${spelling_dir}/${name}/CMakeLists.txt"
@@ -192,19 +204,22 @@ elseif(HOST_BUILD STREQUAL "pkg_config")
       "PKG_CONFIG_LIBDIR=${prefix}/lib/pkgconfig" "CXX=${CXX}" "HOSTS=${host_dir}" "EXAMPLE_DIR=${EXAMPLE_DIR}"
       sh -ec "${compile}")
   run_example_hosts("${host_dir}")
-  # The generator by hand, then the compiler line (docs/PACKAGING.md).
-  if(NOT EMULATOR)
-    set(generate [=[
-      "$PREFIX/bin/brewgate-proxies" --out "$HOSTS/proxies" java.util.ArrayList java.lang.Integer &&
-      "$CXX" -std=c++17 -o "$HOSTS/proxies_host" "$EXAMPLE_DIR/../proxies_host/proxies_host.cpp" -I"$HOSTS/proxies" \
-        -DBREWGATE_JAR="\"$(pkg-config --variable=jar brewgate)\"" $(pkg-config --cflags --libs brewgate)
-    ]=])
-    run_step("generating and building the proxies example with pkg-config"
-      "${CMAKE_COMMAND}" -E env --unset=PKG_CONFIG_PATH --unset=PKG_CONFIG_SYSROOT_DIR --unset=LD_LIBRARY_PATH
-        "PKG_CONFIG_LIBDIR=${prefix}/lib/pkgconfig" "CXX=${CXX}" "HOSTS=${host_dir}" "EXAMPLE_DIR=${EXAMPLE_DIR}"
-        "PREFIX=${prefix}" sh -ec "${generate}")
-    run_proxies_host("${host_dir}")
+  # The generator by hand, then the compiler line (docs/PACKAGING.md); a
+  # cross build runs the build machine's generator.
+  set(proxies_generator "${prefix}/bin/brewgate-proxies")
+  if(EMULATOR)
+    set(proxies_generator "${PROXIES_GENERATOR}")
   endif()
+  set(generate [=[
+    "$PROXIES_GENERATOR" --out "$HOSTS/proxies" java.util.ArrayList java.lang.Integer &&
+    "$CXX" -std=c++17 -o "$HOSTS/proxies_host" "$EXAMPLE_DIR/../proxies_host/proxies_host.cpp" -I"$HOSTS/proxies" \
+      -DBREWGATE_JAR="\"$(pkg-config --variable=jar brewgate)\"" $(pkg-config --cflags --libs brewgate)
+  ]=])
+  run_step("generating and building the proxies example with pkg-config"
+    "${CMAKE_COMMAND}" -E env --unset=PKG_CONFIG_PATH --unset=PKG_CONFIG_SYSROOT_DIR --unset=LD_LIBRARY_PATH
+      "PKG_CONFIG_LIBDIR=${prefix}/lib/pkgconfig" "CXX=${CXX}" "HOSTS=${host_dir}" "EXAMPLE_DIR=${EXAMPLE_DIR}"
+      "PROXIES_GENERATOR=${proxies_generator}" sh -ec "${generate}")
+  run_proxies_host("${host_dir}")
   function(compile_with source result_variable)
     execute_process(COMMAND "${CMAKE_COMMAND}" -E env --unset=PKG_CONFIG_PATH --unset=PKG_CONFIG_SYSROOT_DIR
       "PKG_CONFIG_LIBDIR=${prefix}/lib/pkgconfig" "CXX=${CXX}" "SOURCE=${source}"

@@ -13,12 +13,14 @@ endfunction()
 # cross build (TOOLCHAIN given) its toolchain file, with <prefix> as both
 # staging and install prefix, so that find_package searches the tree as it
 # is, not below the toolchain's target roots, and the RPATH into it stays.
-# EMULATOR, empty in a native build, starts the hosts.
+# EMULATOR, empty in a native build, starts the hosts. PROXIES_GENERATOR is
+# the build machine's brewgate-proxies, which a cross host's
+# brewgate_add_proxies() runs in place of the tree's own.
 function(cross_host_options prefix out)
   set(options "")
   if(TOOLCHAIN)
     set(options "-DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}" "-DCMAKE_STAGING_PREFIX=${prefix}"
-      "-DCMAKE_INSTALL_PREFIX=${prefix}")
+      "-DCMAKE_INSTALL_PREFIX=${prefix}" "-DBREWGATE_PROXIES_GENERATOR=${PROXIES_GENERATOR}")
   endif()
   set(${out} "${options}" PARENT_SCOPE)
 endfunction()

@@ -2,20 +2,29 @@
 #   SameBytes     two runs over the same classes (the test classes, and
 #                 java.util with its many overloads) write the same files
 #                 with the same bytes; the second runs under the VM's JNI
-#                 check, which must report nothing.
+#                 check, which must report nothing. With TARGET_GENERATOR
+#                 (a cross build: the target's generator under its
+#                 emulator, its words joined by "|"), the second run is the
+#                 target's and GENERATOR the build machine's: both write
+#                 the same headers.
 #   UnknownClass  a class that is on no class path: status not 0, and one
 #                 line on standard error that names the class.
 #   Module        --module java.sql: the classes of both packages it
 #                 exports (java.sql, javax.sql), none of another package.
 file(REMOVE_RECURSE "${WORK_DIR}")
 if(CHECK STREQUAL "SameBytes")
+  string(REPLACE "|" ";" target_generator "${TARGET_GENERATOR}")
   foreach(run first second)
     set(check "")
+    set(generator "${GENERATOR}")
     if(run STREQUAL "second")
       set(check "JAVA_TOOL_OPTIONS=-Xcheck:jni")
+      if(target_generator)
+        set(generator ${target_generator})
+      endif()
     endif()
     execute_process(COMMAND "${CMAKE_COMMAND}" -E env ${check}
-                            "${GENERATOR}" --out "${WORK_DIR}/${run}" --classpath "${CLASSPATH}"
+                            ${generator} --out "${WORK_DIR}/${run}" --classpath "${CLASSPATH}"
                             --package proxytest --package java.util java.lang.Iterable
                     RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
     if(NOT status EQUAL 0)
