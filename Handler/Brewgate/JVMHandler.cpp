@@ -206,50 +206,59 @@ std::string adjusted(const std::string& optionText) {
     return result != nullptr ? std::string(result) : optionText;
 }
 
+bool endsWith(const std::string& text, const char* tail) {
+    const std::size_t length = std::char_traits<char>::length(tail);
+    return text.size() >= length && text.compare(text.size() - length, length, tail) == 0;
+}
+
+// "dir/*", or "*" alone: the jars of a folder.
+bool isFolderWildcard(const std::string& entry) { return entry == "*" || endsWith(entry, "/*"); }
+
+// The jars directly in folder ("" for the current one, else ending in "/"),
+// each as folder + name, in name order: every file whose name ends in ".jar"
+// or ".JAR" and is more than that. A folder that cannot be read has none.
+std::vector<std::string> jarsIn(const std::string& folder) {
+    std::vector<std::string> jars;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder.empty() ? "." : folder, error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        std::error_code typeError;
+        if (name.size() > 4 && (endsWith(name, ".jar") || endsWith(name, ".JAR")) && !it->is_directory(typeError))
+            jars.push_back(folder + name);
+    }
+    std::sort(jars.begin(), jars.end());
+    return jars;
+}
+
 // A class path entry "dir/*" (or "*" alone) stands for the jars in dir, as
-// the java launcher reads it: every file whose name ends in ".jar" or
-// ".JAR", here in name order. A folder without jars, or one that cannot be
-// read, gives no entry at all. Any other entry stays as it is. The VM
-// itself does not expand such an entry: it would look for a file named "*".
+// the java launcher reads it, here in name order. A folder without jars, or
+// one that cannot be read, gives no entry at all. Any other entry stays as
+// it is. The VM itself does not expand such an entry: it would look for a
+// file named "*".
 std::string expandedClassPath(const std::string& optionText) {
-    if (optionText.compare(0, std::char_traits<char>::length(classPathPrefix), classPathPrefix) != 0)
+    const std::size_t prefixLength = std::char_traits<char>::length(classPathPrefix);
+    if (optionText.compare(0, prefixLength, classPathPrefix) != 0)
         return optionText;
-    const std::string path = optionText.substr(std::char_traits<char>::length(classPathPrefix));
-    std::string result;
-    bool first = true;
-    auto append = [&](const std::string& entry) {
-        result += first ? "" : ":";
-        result += entry;
-        first = false;
-    };
+    const std::string path = optionText.substr(prefixLength);
+    std::vector<std::string> entries;
     for (std::string::size_type from = 0;;) {
         const std::string::size_type to = path.find(':', from);
         const std::string entry = path.substr(from, to == std::string::npos ? std::string::npos : to - from);
-        const bool wildcard = entry == "*" || (entry.size() >= 2 && entry.compare(entry.size() - 2, 2, "/*") == 0);
-        if (!wildcard) {
-            append(entry);
+        if (isFolderWildcard(entry)) {
+            const std::vector<std::string> jars = jarsIn(entry.substr(0, entry.size() - 1));
+            entries.insert(entries.end(), jars.begin(), jars.end());
         } else {
-            const std::string dir = entry.substr(0, entry.size() - 1);  // "" or "dir/"
-            std::vector<std::string> jars;
-            std::error_code error;
-            for (std::filesystem::directory_iterator it(dir.empty() ? "." : dir, error), end; !error && it != end;
-                 it.increment(error)) {
-                const std::string name = it->path().filename().string();
-                const bool isJar = name.size() > 4 && (name.compare(name.size() - 4, 4, ".jar") == 0 ||
-                                                       name.compare(name.size() - 4, 4, ".JAR") == 0);
-                std::error_code typeError;
-                if (isJar && !it->is_directory(typeError))
-                    jars.push_back(dir + name);
-            }
-            std::sort(jars.begin(), jars.end());
-            for (const std::string& jar : jars)
-                append(jar);
+            entries.push_back(entry);
         }
         if (to == std::string::npos)
             break;
         from = to + 1;
     }
-    return std::string(classPathPrefix) + result;
+    std::string result = classPathPrefix;
+    for (std::size_t at = 0; at < entries.size(); ++at)
+        result += (at == 0 ? "" : ":") + entries[at];
+    return result;
 }
 
 struct Option {
