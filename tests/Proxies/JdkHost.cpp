@@ -1,7 +1,8 @@
 // The classes brewgate-proxies generates of java.lang, java.util, java.io,
 // java.nio.file, java.time and java.sql (and of Apache Commons CSV when its
-// jar is installed), every header included (the all-header) and compiled
-// with warnings as errors, then a few calls through them. Exits with 0 when
+// jar is installed), or with JAVA_BASE_WHOLE of every package of the modules
+// java.base and java.sql, every header included (the all-header) and
+// compiled with warnings as errors, then a few calls through them. Exits with 0 when
 // every call gave what Java gives; names each that did not on standard error.
 
 #include <brewgate_proxies.hpp>
@@ -69,6 +70,18 @@ void calls() {
     } catch (const brewgate::JavaException& failure) {
         expect(std::string(failure.what()).substr(0, 19), "java.io.IOException", "a closed reader");
     }
+
+#ifdef JAVA_BASE_WHOLE
+    // Packages beyond the six above.
+    expect(math::BigInteger::valueOf(2).pow(100).toString(), "1267650600228229401496703205376", "java.math");
+    expect(net::URI::create("http://example.org:8080/a?b=c").getHost(), "example.org", "java.net");
+    util::concurrent::ConcurrentHashMap map = util::concurrent::ConcurrentHashMap::make();
+    map.put(lang::Integer::valueOf(1), lang::Integer::valueOf(2));
+    expect(std::to_string(map.size()), "1", "java.util.concurrent");
+    expect(std::to_string(util::concurrent::atomic::AtomicLong::make(41LL).incrementAndGet()), "42",
+           "java.util.concurrent.atomic");
+    expect(std::to_string(util::regex::Pattern::compile("a+b").flags()), "0", "java.util.regex");
+#endif
 
 #ifdef COMMONS_CSV_JAR
     using namespace org::apache::commons::csv;
