@@ -432,34 +432,41 @@ ClassText emitClass(const Emitter& emitter, const ClassModel& model) {
         return named;
     };
 
-    // Constructors: static make(...).
-    {
-        std::vector<const MethodModel*> all;
-        for (const MethodModel& constructor : model.constructors)
-            all.push_back(&constructor);
-        const auto named = nameOverloads("make", all);
-        for (const auto& entry : named) {
-          const MethodModel& constructor = *entry.first;
-          for (const bool twin : {false, true}) {
-            std::vector<Parameter> parameters;
-            const std::string carriers = signatureOf(constructor, parameters, twin).second;
-            if (twin && !hasObjectTemplate(parameters))
-                continue;
-            if (twin)
-                refineTwin(constructor, entry.second, named, parameters);
-            Member member;
-            member.declaration = templateHead(parameters, true) + "    static " + S + " " + entry.second + "(" +
-                                 parameterList(parameters) + ");\n";
-            member.definition = templateHead(parameters, false) + "inline " + S + " " + S + "::" + entry.second + "(" + parameterList(parameters) +
-                                ") {\n    static const ::brewgate::proxies::ConstructorCall<" + carriers +
-                                "> resolved(" + literal(model.name) + ", " + literal(constructor.descriptor()) +
-                                ");\n    return " + S + "(::brewgate::typed_detail::Trusted{}, resolved(" +
-                                argumentList(parameters, false) + "));\n}\n";
-            members.push_back(std::move(member));
-          }
-          ++out.methods;
+    // Each named overload as members: its plain form and, where a parameter
+    // takes any object that converts, its template twin; member() writes
+    // one form, given its parameters and their carrier types.
+    auto addOverloads = [&](const std::vector<std::pair<const MethodModel*, std::string>>& named, auto member) {
+        for (const auto& [method, cppName] : named) {
+            for (const bool twin : {false, true}) {
+                std::vector<Parameter> parameters;
+                const std::string carriers = signatureOf(*method, parameters, twin).second;
+                if (twin && !hasObjectTemplate(parameters))
+                    continue;
+                if (twin)
+                    refineTwin(*method, cppName, named, parameters);
+                members.push_back(member(*method, cppName, parameters, carriers));
+            }
+            ++out.methods;
         }
-    }
+    };
+
+    // Constructors: static make(...).
+    std::vector<const MethodModel*> constructors;
+    for (const MethodModel& constructor : model.constructors)
+        constructors.push_back(&constructor);
+    addOverloads(nameOverloads("make", constructors),
+                 [&](const MethodModel& constructor, const std::string& cppName,
+                     const std::vector<Parameter>& parameters, const std::string& carriers) {
+        Member member;
+        member.declaration = templateHead(parameters, true) + "    static " + S + " " + cppName + "(" +
+                             parameterList(parameters) + ");\n";
+        member.definition = templateHead(parameters, false) + "inline " + S + " " + S + "::" + cppName + "(" +
+                            parameterList(parameters) + ") {\n    static const ::brewgate::proxies::ConstructorCall<" +
+                            carriers + "> resolved(" + literal(model.name) + ", " + literal(constructor.descriptor()) +
+                            ");\n    return " + S + "(::brewgate::typed_detail::Trusted{}, resolved(" +
+                            argumentList(parameters, false) + "));\n}\n";
+        return member;
+    });
 
     // Methods, by Java name.
     std::map<std::string, std::vector<const MethodModel*>> byName;
@@ -469,19 +476,11 @@ ClassText emitClass(const Emitter& emitter, const ClassModel& model) {
         std::string base = identifier(group.first);
         while (used.count(base) != 0)
             base += '_';
-        const auto named = nameOverloads(base, group.second);
-        for (const auto& entry : named) {
-          const MethodModel& method = *entry.first;
-          for (const bool twin : {false, true}) {
-            std::vector<Parameter> parameters;
-            const std::string carriers = signatureOf(method, parameters, twin).second;
-            if (twin && !hasObjectTemplate(parameters))
-                continue;
-            if (twin)
-                refineTwin(method, entry.second, named, parameters);
+        addOverloads(nameOverloads(base, group.second),
+                     [&](const MethodModel& method, const std::string& cppName,
+                         const std::vector<Parameter>& parameters, const std::string& carriers) {
             const Result r = emitter.result(method.result, uses);
-            const std::string call = "resolved(" +
-                                     std::string(method.isStatic ? "" : "::brewgate::Ref::get()") +
+            const std::string call = "resolved(" + std::string(method.isStatic ? "" : "::brewgate::Ref::get()") +
                                      argumentList(parameters, !method.isStatic) + ")";
             std::string body;
             if (method.result == "V")
@@ -490,20 +489,18 @@ ClassText emitClass(const Emitter& emitter, const ClassModel& model) {
                 body = "    return " + r.type + "(::brewgate::typed_detail::Trusted{}, " + call + ");\n";
             else
                 body = "    return " + call + ";\n";
+            const std::string qualifier = method.isStatic ? "" : " const";
             Member member;
-            member.declaration = templateHead(parameters, true) + "    " + (method.isStatic ? "static " : "") + r.type + " " +
-                                 entry.second + "(" + parameterList(parameters) + ")" +
-                                 (method.isStatic ? "" : " const") + ";\n";
-            member.definition = templateHead(parameters, false) + "inline " + r.type + " " + S + "::" + entry.second + "(" +
-                                parameterList(parameters) + ")" + (method.isStatic ? "" : " const") +
+            member.declaration = templateHead(parameters, true) + "    " + (method.isStatic ? "static " : "") +
+                                 r.type + " " + cppName + "(" + parameterList(parameters) + ")" + qualifier + ";\n";
+            member.definition = templateHead(parameters, false) + "inline " + r.type + " " + S + "::" + cppName + "(" +
+                                parameterList(parameters) + ")" + qualifier +
                                 " {\n    static const ::brewgate::proxies::" +
                                 (method.isStatic ? "StaticCall<" : "InstanceCall<") + r.carrier + "(" + carriers +
                                 ")> resolved(" + literal(model.name) + ", " + literal(method.name) + ", " +
                                 literal(method.descriptor()) + ");\n" + body + "}\n";
-            members.push_back(std::move(member));
-          }
-          ++out.methods;
-        }
+            return member;
+        });
     }
 
     // Constants, then fields.
