@@ -438,11 +438,14 @@ BenchList walkedList() {
     return list;
 }
 
-void TypedIteratorWalk(benchmark::State& state) {
+// The walk with each element taken as Element: a LocalRef<jobject> (a
+// local reference, deleted with it) or a Ref (a global reference).
+template <typename Element>
+void typedWalk(benchmark::State& state) {
     BenchList list = walkedList();
     brewgate::Method<BenchIterator()> iterator("java/util/ArrayList", "iterator");
     brewgate::Method<bool()> hasNext("java/util/Iterator", "hasNext");
-    brewgate::Method<brewgate::LocalRef<jobject>()> next("java/util/Iterator", "next");
+    brewgate::Method<Element()> next("java/util/Iterator", "next");
     brewgate::Method<int()> hashCode("java/lang/Object", "hashCode");
     for (auto _ : state) {
         long long sum = 0;
@@ -452,20 +455,8 @@ void TypedIteratorWalk(benchmark::State& state) {
     }
 }
 
-// The same with each element held as a Ref (a global reference).
-void TypedIteratorWalkRefs(benchmark::State& state) {
-    BenchList list = walkedList();
-    brewgate::Method<BenchIterator()> iterator("java/util/ArrayList", "iterator");
-    brewgate::Method<bool()> hasNext("java/util/Iterator", "hasNext");
-    brewgate::Method<brewgate::Ref()> next("java/util/Iterator", "next");
-    brewgate::Method<int()> hashCode("java/lang/Object", "hashCode");
-    for (auto _ : state) {
-        long long sum = 0;
-        for (BenchIterator it = iterator(list); hasNext(it);)
-            sum += hashCode(next(it));
-        benchmark::DoNotOptimize(sum);
-    }
-}
+void TypedIteratorWalk(benchmark::State& state) { typedWalk<brewgate::LocalRef<jobject>>(state); }
+void TypedIteratorWalkRefs(benchmark::State& state) { typedWalk<brewgate::Ref>(state); }
 
 void RawTypedIteratorWalk(benchmark::State& state) {
     BenchList list = walkedList();
