@@ -13,16 +13,13 @@ set(prefix "${WORK_DIR}/prefix")
 include("${CMAKE_CURRENT_LIST_DIR}/RunStep.cmake")
 
 run_step("installing" "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${prefix}")
-cross_host_options("${prefix}" cross_options)
 
 # build_and_run(<folder> <program> <expected line>...): the lines must be
 # whole lines of the program's output, and the program must end with 0.
 function(build_and_run folder program)
   set(source "${WORK_DIR}/${folder}")
   file(COPY "${EXAMPLES}/${folder}/" DESTINATION "${source}")
-  run_step("configuring ${folder}" "${CMAKE_COMMAND}" -S "${source}" -B "${source}/build"
-    -G "${GENERATOR}" "-DCMAKE_PREFIX_PATH=${prefix}" ${cross_options})
-  run_step("building ${folder}" "${CMAKE_COMMAND}" --build "${source}/build")
+  build_cmake_host("${folder}" "${source}" "${source}/build" "${prefix}")
   file(MAKE_DIRECTORY "${source}/run")
   execute_process(COMMAND "${CMAKE_COMMAND}" -E env --unset=LD_LIBRARY_PATH ${EMULATOR} "${source}/build/${program}"
     WORKING_DIRECTORY "${source}/run" RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)

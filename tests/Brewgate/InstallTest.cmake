@@ -143,10 +143,7 @@ endif()
 
 if(HOST_BUILD STREQUAL "find_package")
   cross_host_options("${prefix}" cross_options)
-  run_step("configuring the example"
-    "${CMAKE_COMMAND}" -S "${EXAMPLE_DIR}" -B "${WORK_DIR}/build" -G "${GENERATOR}"
-    -DCMAKE_BUILD_TYPE=Release "-DCMAKE_PREFIX_PATH=${prefix}" ${cross_options})
-  run_step("building the example" "${CMAKE_COMMAND}" --build "${WORK_DIR}/build")
+  build_cmake_host("the example" "${EXAMPLE_DIR}" "${WORK_DIR}/build" "${prefix}")
   run_example_hosts("${WORK_DIR}/build")
   # The generator runs at the host's build time: in a cross build, the build
   # machine's (cross_options names it). Not named, the configure stops and
@@ -162,10 +159,7 @@ if(HOST_BUILD STREQUAL "find_package")
       message(FATAL_ERROR "a cross host's configure without the build machine's generator (${result}):\n${output}")
     endif()
   endif()
-  run_step("configuring the proxies example"
-    "${CMAKE_COMMAND}" -S "${EXAMPLE_DIR}/../proxies_host" -B "${WORK_DIR}/proxies" -G "${GENERATOR}"
-    -DCMAKE_BUILD_TYPE=Release "-DCMAKE_PREFIX_PATH=${prefix}" ${cross_options})
-  run_step("building the proxies example" "${CMAKE_COMMAND}" --build "${WORK_DIR}/proxies")
+  build_cmake_host("the proxies example" "${EXAMPLE_DIR}/../proxies_host" "${WORK_DIR}/proxies" "${prefix}")
   run_proxies_host("${WORK_DIR}/proxies")
   function(compile_with source result_variable)
     get_filename_component(name "${source}" NAME_WE)
@@ -180,10 +174,7 @@ if(HOST_BUILD STREQUAL "find_package")
   endfunction()
   check_spellings()
   # The demo's sources build against the installed package like any host.
-  run_step("configuring the demo"
-    "${CMAKE_COMMAND}" -S "${EXAMPLE_DIR}/../bridge_demo" -B "${WORK_DIR}/demo" -G "${GENERATOR}"
-    -DCMAKE_BUILD_TYPE=Release "-DCMAKE_PREFIX_PATH=${prefix}" ${cross_options})
-  run_step("building the demo" "${CMAKE_COMMAND}" --build "${WORK_DIR}/demo")
+  build_cmake_host("the demo" "${EXAMPLE_DIR}/../bridge_demo" "${WORK_DIR}/demo" "${prefix}")
   execute_process(COMMAND ${EMULATOR} "${WORK_DIR}/demo/bridge_demo" WORKING_DIRECTORY "${run_dir}"
     RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
   if(NOT result EQUAL 0)

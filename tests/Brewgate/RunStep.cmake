@@ -24,3 +24,13 @@ function(cross_host_options prefix out)
   endif()
   set(${out} "${options}" PARENT_SCOPE)
 endfunction()
+
+# build_cmake_host(<what> <source> <build> <prefix>): configures (Release,
+# with GENERATOR) and builds the CMake host in <source> against the tree in
+# <prefix>, with the cross options above; ends the script if a step fails.
+function(build_cmake_host what source build prefix)
+  cross_host_options("${prefix}" options)
+  run_step("configuring ${what}" "${CMAKE_COMMAND}" -S "${source}" -B "${build}" -G "${GENERATOR}"
+    -DCMAKE_BUILD_TYPE=Release "-DCMAKE_PREFIX_PATH=${prefix}" ${options})
+  run_step("building ${what}" "${CMAKE_COMMAND}" --build "${build}")
+endfunction()
