@@ -122,6 +122,16 @@ inline std::vector<std::string> linesOf(const std::string& text) {
     return lines;
 }
 
+// The lines of text that start with prefix (a host's report among the
+// bridge's trace lines), in order.
+inline std::vector<std::string> linesStartingWith(const std::string& text, const std::string& prefix) {
+    std::vector<std::string> lines;
+    for (const std::string& line : linesOf(text))
+        if (line.rfind(prefix, 0) == 0)
+            lines.push_back(line);
+    return lines;
+}
+
 struct TraceLine {
     std::string file;
     std::string function;

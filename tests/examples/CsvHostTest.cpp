@@ -17,13 +17,7 @@ using Lines = std::vector<std::string>;
 
 // The host's report: its lines start with "csv:"; the bridge's trace lines
 // between them are left out.
-Lines reportOf(const std::string& output) {
-    Lines report;
-    for (const std::string& line : java_side::linesOf(output))
-        if (line.rfind("csv:", 0) == 0)
-            report.push_back(line);
-    return report;
-}
+Lines reportOf(const std::string& output) { return java_side::linesStartingWith(output, "csv:"); }
 
 // The host written with the letters and its twin written with the typed
 // layer give the same report.

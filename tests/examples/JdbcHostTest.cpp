@@ -14,13 +14,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-Lines reportOf(const std::string& output) {
-    Lines report;
-    for (const std::string& line : java_side::linesOf(output))
-        if (line.rfind("jdbc:", 0) == 0)
-            report.push_back(line);
-    return report;
-}
+Lines reportOf(const std::string& output) { return java_side::linesStartingWith(output, "jdbc:"); }
 
 TEST(JdbcHost, FillsAndReadsATableAndCatchesTheSQLException) {
     java_side::ScratchDir dir;
